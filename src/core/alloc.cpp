@@ -1,0 +1,162 @@
+#include "core/alloc.h"
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef QV_ALLOC_MALLOC
+#define GC_THREADS
+#include <gc/gc.h>
+#endif
+
+namespace qv {
+
+namespace {
+
+[[noreturn]] void out_of_memory(std::size_t bytes) {
+    std::fprintf(stderr, "** out of memory (%zu bytes)\n", bytes);
+    std::abort();
+}
+
+void* checked(void* p, std::size_t bytes) {
+    if (!p) out_of_memory(bytes);
+    return p;
+}
+
+}  // namespace
+
+#ifndef QV_ALLOC_MALLOC
+
+void alloc_init() {
+    GC_INIT();
+    GC_allow_register_threads();
+}
+
+void* alloc_traced(std::size_t bytes) { return checked(GC_MALLOC(bytes), bytes); }
+
+void* alloc_atomic(std::size_t bytes) {
+    void* p = checked(GC_MALLOC_ATOMIC(bytes), bytes);
+    std::memset(p, 0, bytes);
+    return p;
+}
+
+void* alloc_resize(void* block, std::size_t, std::size_t new_bytes) {
+    return checked(GC_REALLOC(block, new_bytes), new_bytes);
+}
+
+void* alloc_root(std::size_t bytes) { return checked(GC_MALLOC_UNCOLLECTABLE(bytes), bytes); }
+void alloc_root_free(void* block) { GC_FREE(block); }
+
+void alloc_collect() { GC_gcollect(); }
+std::size_t alloc_heap_bytes() { return GC_get_heap_size(); }
+bool alloc_collects() { return true; }
+void alloc_release_all() {}
+
+#else  // malloc back end: every block carries a header linking it into one list
+
+namespace {
+
+struct BlockHeader {
+    BlockHeader* prev;
+    BlockHeader* next;
+    std::size_t bytes;
+    std::size_t pad;  // keeps the payload 16-byte aligned
+};
+
+BlockHeader registry{&registry, &registry, 0, 0};
+std::size_t live_bytes = 0;
+
+void link(BlockHeader* h) {
+    h->next = registry.next;
+    h->prev = &registry;
+    registry.next->prev = h;
+    registry.next = h;
+    live_bytes += h->bytes;
+}
+
+void unlink(BlockHeader* h) {
+    h->prev->next = h->next;
+    h->next->prev = h->prev;
+    live_bytes -= h->bytes;
+}
+
+BlockHeader* header_of(void* block) { return static_cast<BlockHeader*>(block) - 1; }
+
+void* registered(std::size_t bytes) {
+    auto* h = static_cast<BlockHeader*>(checked(std::calloc(1, sizeof(BlockHeader) + bytes), bytes));
+    h->bytes = bytes;
+    link(h);
+    return h + 1;
+}
+
+}  // namespace
+
+void alloc_init() {}
+
+void* alloc_traced(std::size_t bytes) { return registered(bytes); }
+void* alloc_atomic(std::size_t bytes) { return registered(bytes); }
+
+void* alloc_resize(void* block, std::size_t, std::size_t new_bytes) {
+    if (!block) return registered(new_bytes);
+    BlockHeader* old = header_of(block);
+    unlink(old);
+    auto* h = static_cast<BlockHeader*>(std::realloc(old, sizeof(BlockHeader) + new_bytes));
+    if (!h) out_of_memory(new_bytes);
+    h->bytes = new_bytes;
+    link(h);
+    return h + 1;
+}
+
+void* alloc_root(std::size_t bytes) { return checked(std::calloc(1, bytes ? bytes : 1), bytes); }
+void alloc_root_free(void* block) { std::free(block); }
+
+void alloc_collect() {}
+std::size_t alloc_heap_bytes() { return live_bytes; }
+bool alloc_collects() { return false; }
+
+void alloc_release_all() {
+    while (registry.next != &registry) {
+        BlockHeader* h = registry.next;
+        unlink(h);
+        std::free(h);
+    }
+}
+
+#endif
+
+namespace {
+
+struct ThreadJob {
+    int (*fn)(void*);
+    void* arg;
+    int result;
+};
+
+void* thread_main(void* p) {
+    auto* job = static_cast<ThreadJob*>(p);
+    job->result = job->fn(job->arg);
+    return nullptr;
+}
+
+}  // namespace
+
+int alloc_run_on_stack(std::size_t stack_bytes, int (*fn)(void*), void* arg) {
+    ThreadJob job{fn, arg, 0};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, stack_bytes);
+    pthread_t thread;
+    // With the collector, pthread_create is redirected so the new thread's
+    // stack is scanned as a root.
+    if (pthread_create(&thread, &attr, thread_main, &job) != 0) {
+        pthread_attr_destroy(&attr);
+        return fn(arg);  // fall back to the caller's stack
+    }
+    pthread_attr_destroy(&attr);
+    pthread_join(thread, nullptr);
+    return job.result;
+}
+
+}  // namespace qv

@@ -1,0 +1,72 @@
+// Allocation of every language heap object.
+//
+// Two back ends share this interface. The normal build uses a conservative
+// collector: nothing is freed explicitly, memory that no longer is reachable
+// from the stacks, globals or other heap objects is reclaimed. The sanitizer
+// and fuzz builds (QV_ALLOC_MALLOC) use plain malloc so that AddressSanitizer
+// sees every buffer; blocks stay registered in a global list, which keeps
+// them reachable for the leak checker, and `alloc_release_all` frees them in
+// one sweep (the fuzz target does this after each input).
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+namespace qv {
+
+// Must run before any other allocation (first thing in main or a test main).
+void alloc_init();
+
+// Memory that may hold pointers to other heap objects; zero-filled.
+void* alloc_traced(std::size_t bytes);
+// Memory that holds no pointers (text bytes, pixels); zero-filled.
+void* alloc_atomic(std::size_t bytes);
+// Grows or shrinks a block from either allocator, keeping its kind; the new
+// part is not cleared.
+void* alloc_resize(void* block, std::size_t old_bytes, std::size_t new_bytes);
+
+// Root memory that the collector scans but never reclaims: for containers
+// that live outside the collected heap (globals, stack objects) and hold
+// values. Must be returned with `alloc_root_free`.
+void* alloc_root(std::size_t bytes);
+void alloc_root_free(void* block);
+
+// Runs a full collection (the language's `recycle`).
+void alloc_collect();
+// Bytes currently held by the heap (collector heap size, or live malloc bytes).
+std::size_t alloc_heap_bytes();
+// True when this build reclaims unreachable memory.
+bool alloc_collects();
+// malloc back end only: frees every block handed out so far. Any value,
+// series or context made before the call is invalid afterwards.
+void alloc_release_all();
+
+// Runs `fn(arg)` on a fresh thread with a stack of `stack_bytes` that the
+// collector knows about, and waits for it. Returns fn's result.
+int alloc_run_on_stack(std::size_t stack_bytes, int (*fn)(void*), void* arg);
+
+// Typed helpers.
+template <typename T>
+T* alloc_new() {
+    return new (alloc_traced(sizeof(T))) T();
+}
+template <typename T>
+T* alloc_array(std::size_t n) {
+    return static_cast<T*>(alloc_traced(sizeof(T) * (n ? n : 1)));
+}
+
+// Standard-library allocator for containers that hold values or pointers to
+// heap objects: their storage is scanned by the collector.
+template <typename T>
+struct TracedAllocator {
+    using value_type = T;
+    TracedAllocator() noexcept = default;
+    template <typename U>
+    TracedAllocator(const TracedAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(alloc_root(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t) noexcept { alloc_root_free(p); }
+    template <typename U>
+    bool operator==(const TracedAllocator<U>&) const noexcept { return true; }
+};
+
+}  // namespace qv

@@ -1,0 +1,108 @@
+#include "core/bind.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "core/context.h"
+#include "core/function.h"
+#include "core/series.h"
+#include "core/symbol.h"
+
+namespace qv {
+
+namespace {
+
+bool is_bindable_word(TypeId t) { return t == TypeId::Word || t == TypeId::SetWord || t == TypeId::GetWord; }
+
+// Remembers the series (or objects) already walked. Most walks meet a
+// handful, so a short list is searched first and a hash set takes over when
+// it grows.
+class SeenSet {
+public:
+    bool insert(const void* p) {
+        if (!set_.empty()) return set_.insert(p).second;
+        for (const void* x : list_)
+            if (x == p) return false;
+        list_.push_back(p);
+        if (list_.size() > 32) set_.insert(list_.begin(), list_.end());
+        return true;
+    }
+
+private:
+    std::vector<const void*> list_;
+    std::unordered_set<const void*> set_;
+};
+
+// Calls visit(word) for every bindable word in the block and its nested blocks.
+template <typename Visit>
+void walk_words(const Value& block, Visit visit) {
+    if (!is_any_block(block.type) || !block.as.ser.series) return;
+    SeenSet seen;
+    std::vector<Series*> pending{block.as.ser.series};
+    seen.insert(block.as.ser.series);
+    while (!pending.empty()) {
+        Series* s = pending.back();
+        pending.pop_back();
+        for (int64_t i = 0; i < s->tail; i++) {
+            Value& v = series_values(s)[i];
+            if (is_bindable_word(v.type))
+                visit(v);
+            else if (is_any_block(v.type) && v.as.ser.series && seen.insert(v.as.ser.series))
+                pending.push_back(v.as.ser.series);
+        }
+    }
+}
+
+void bind_object_fields(Context* source, Context* target, SeenSet& seen_objects);
+
+void bind_field(Value& field, Context* target, SeenSet& seen_objects) {
+    if (field.type == TypeId::Block || field.type == TypeId::Paren)
+        bind_all(field, target);
+    else if (field.type == TypeId::Function && field.as.fn && field.as.fn->body.type == TypeId::Block)
+        bind_all(field.as.fn->body, target);
+    else if (field.type == TypeId::Object && field.as.object)
+        bind_object_fields(field.as.object, target, seen_objects);
+}
+
+// An object that contains itself, directly or not, is visited once.
+void bind_object_fields(Context* source, Context* target, SeenSet& seen_objects) {
+    if (!seen_objects.insert(source)) return;
+    for (int32_t i = 0; i < source->count; i++) bind_field(source->values[i], target, seen_objects);
+}
+
+}  // namespace
+
+void bind_known(const Value& block, Context* ctx) {
+    walk_words(block, [ctx](Value& w) {
+        if (context_find_index(ctx, w.as.word.name) >= 0) w.as.word.binding = ctx;
+    });
+}
+
+void bind_all(const Value& block, Context* ctx) {
+    walk_words(block, [ctx](Value& w) { w.as.word.binding = ctx; });
+}
+
+void bind_with_names(const Value& block, Context* ctx, Symbol* const* names, size_t count) {
+    walk_words(block, [=](Value& w) {
+        bool listed = false;
+        for (size_t i = 0; i < count && !listed; i++) listed = same_name(names[i], w.as.word.name);
+        if (listed || context_find_index(ctx, w.as.word.name) >= 0) w.as.word.binding = ctx;
+    });
+}
+
+void bind_to_target(const Value& words, const Value& target) {
+    Context* ctx = nullptr;
+    if (target.type == TypeId::Word)
+        ctx = target.as.word.binding;
+    else if (target.type == TypeId::Object)
+        ctx = target.as.object;
+    if (!ctx) return;
+    if (words.type == TypeId::Block || words.type == TypeId::Paren) {
+        bind_all(words, ctx);
+    } else if (words.type == TypeId::Object && words.as.object) {
+        SeenSet seen_objects;
+        bind_object_fields(words.as.object, ctx, seen_objects);
+    }
+}
+
+}  // namespace qv

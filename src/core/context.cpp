@@ -1,0 +1,170 @@
+#include "core/context.h"
+
+#include <cstring>
+
+#include "core/alloc.h"
+#include "core/symbol.h"
+
+namespace qv {
+
+Context* root_context = nullptr;
+Context* current_context = nullptr;
+
+// Open-addressing table from folded names to the newest entry's index; an
+// entry of -1 marks a name whose entries were all truncated away.
+struct ContextIndex {
+    uint32_t mask;
+    uint32_t used;
+    struct Slot {
+        const Symbol* key;
+        int32_t entry;
+    } slots[1];
+};
+
+namespace {
+
+constexpr int32_t initial_capacity = 16;
+constexpr int32_t index_threshold = 12;  // below this many entries a scan is cheaper
+
+uint32_t hash_symbol(const Symbol* s) { return s->id * 2654435761u; }
+
+ContextIndex* index_new(uint32_t slot_count) {
+    size_t bytes = sizeof(ContextIndex) + (slot_count - 1) * sizeof(ContextIndex::Slot);
+    auto* ix = static_cast<ContextIndex*>(alloc_atomic(bytes));
+    ix->mask = slot_count - 1;
+    return ix;
+}
+
+ContextIndex::Slot& index_slot(ContextIndex* ix, const Symbol* folded) {
+    uint32_t i = hash_symbol(folded) & ix->mask;
+    while (ix->slots[i].key && ix->slots[i].key != folded) i = (i + 1) & ix->mask;
+    return ix->slots[i];
+}
+
+int32_t index_get(ContextIndex* ix, const Symbol* folded) {
+    ContextIndex::Slot& slot = index_slot(ix, folded);
+    return slot.key ? slot.entry : -1;
+}
+
+// Records entry i as the newest of its name and remembers the entry it hides.
+void index_add(Context* ctx, int32_t i) {
+    const Symbol* folded = ctx->names[i]->folded;
+    ContextIndex::Slot& slot = index_slot(ctx->index, folded);
+    if (!slot.key) {
+        slot.key = folded;
+        slot.entry = -1;
+        ctx->index->used++;
+    }
+    ctx->shadowed[i] = slot.entry;
+    slot.entry = i;
+}
+
+void index_build(Context* ctx) {
+    uint32_t slots = 64;
+    while (slots < uint32_t(ctx->capacity) * 4) slots *= 2;
+    ctx->index = index_new(slots);
+    for (int32_t i = 0; i < ctx->count; i++) index_add(ctx, i);
+}
+
+void grow(Context* ctx) {
+    int32_t capacity = ctx->capacity * 2;
+    ctx->names = static_cast<Symbol**>(
+        alloc_resize(ctx->names, sizeof(Symbol*) * ctx->capacity, sizeof(Symbol*) * capacity));
+    ctx->values = static_cast<Value*>(
+        alloc_resize(ctx->values, sizeof(Value) * ctx->capacity, sizeof(Value) * capacity));
+    ctx->shadowed = static_cast<int32_t*>(
+        alloc_resize(ctx->shadowed, sizeof(int32_t) * ctx->capacity, sizeof(int32_t) * capacity));
+    ctx->capacity = capacity;
+}
+
+int32_t scan(const Context* ctx, const Symbol* folded) {
+    for (int32_t i = ctx->count - 1; i >= 0; i--)
+        if (ctx->names[i]->folded == folded) return i;
+    return -1;
+}
+
+}  // namespace
+
+Context* context_new() { return context_new_child(nullptr); }
+
+Context* context_new_child(Context* parent) {
+    auto* ctx = alloc_new<Context>();
+    ctx->refcount = 1;
+    ctx->capacity = initial_capacity;
+    ctx->names = static_cast<Symbol**>(alloc_atomic(sizeof(Symbol*) * initial_capacity));
+    ctx->values = alloc_array<Value>(initial_capacity);
+    ctx->shadowed = static_cast<int32_t*>(alloc_atomic(sizeof(int32_t) * initial_capacity));
+    ctx->parent = parent;
+    return ctx;
+}
+
+int32_t context_find_index(const Context* ctx, const Symbol* name) {
+    if (!ctx || !name) return -1;
+    if (ctx->index) return index_get(ctx->index, name->folded);
+    return scan(ctx, name->folded);
+}
+
+Value* context_find(const Context* ctx, const Symbol* name) {
+    int32_t i = context_find_index(ctx, name);
+    return i < 0 ? nullptr : &ctx->values[i];
+}
+
+int32_t context_append(Context* ctx, Symbol* name, const Value& value) {
+    Value copy = value;  // value may be a slot of this context
+    if (ctx->count == ctx->capacity) grow(ctx);
+    int32_t i = ctx->count++;
+    ctx->names[i] = name;
+    ctx->values[i] = copy;
+    // Names dropped by truncation stay in the index, so it is rebuilt (from the
+    // live entries only) when it fills, not just when the context grows.
+    bool index_full = ctx->index && ctx->index->used * 2 >= ctx->index->mask;
+    if (ctx->index && !index_full)
+        index_add(ctx, i);
+    else if (index_full || ctx->count >= index_threshold)
+        index_build(ctx);
+    return i;
+}
+
+void context_set(Context* ctx, Symbol* name, const Value& value) {
+    if (Value* slot = context_find(ctx, name))
+        *slot = value;
+    else
+        context_append(ctx, name, value);
+}
+
+void context_truncate(Context* ctx, int32_t count) {
+    if (count < 0) count = 0;
+    while (ctx->count > count) {
+        int32_t i = --ctx->count;
+        if (ctx->index) index_slot(ctx->index, ctx->names[i]->folded).entry = ctx->shadowed[i];
+    }
+}
+
+Value* lookup_word(const Context* ctx, const Symbol* name) {
+    for (; ctx; ctx = ctx->parent)
+        if (Value* slot = context_find(ctx, name)) return slot;
+    return nullptr;
+}
+
+Value* context_find(const Context* ctx, std::string_view name) { return context_find(ctx, intern(name)); }
+
+void context_set(Context* ctx, std::string_view name, const Value& value) { context_set(ctx, intern(name), value); }
+
+Value* resolve_word(const Value& word) {
+    const Context* start = word.as.word.binding ? word.as.word.binding : current_context;
+    return lookup_word(start, word.as.word.name);
+}
+
+void set_word_value(const Value& word, const Value& value) {
+    Symbol* name = word.as.word.name;
+    if (Context* bound = word.as.word.binding) {
+        context_set(bound, name, value);
+        return;
+    }
+    if (Value* slot = lookup_word(current_context, name))
+        *slot = value;
+    else
+        context_append(root_context, name, value);
+}
+
+}  // namespace qv

@@ -1,0 +1,58 @@
+// Contexts: tables of names and values with a parent.
+//
+// `root_context` holds the global words, every object is a context and every
+// user function owns a frame context. Entries are appended, never searched on
+// append, so a name may occur twice; lookup finds the newest entry and folds
+// ASCII case. Small contexts are scanned (one pointer comparison per entry,
+// thanks to the folded twin of each symbol); large ones keep a hash index
+// from folded names to their newest entry.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/value.h"
+
+namespace qv {
+
+struct ContextIndex;
+
+struct Context {
+    int32_t refcount;
+    int32_t count;
+    int32_t capacity;
+    Symbol** names;
+    Value* values;
+    Context* parent;
+    ContextIndex* index;  // null while the context is small
+    int32_t* shadowed;    // with an index: the older entry each entry hides, or -1
+};
+
+extern Context* root_context;
+extern Context* current_context;
+
+Context* context_new();
+Context* context_new_child(Context* parent);
+// The slot of the newest entry named `name` (case-insensitive), or null. The
+// parent is not searched. Slots move when the context grows.
+Value* context_find(const Context* ctx, const Symbol* name);
+int32_t context_find_index(const Context* ctx, const Symbol* name);
+// Appends without searching; returns the new entry's index.
+int32_t context_append(Context* ctx, Symbol* name, const Value& value);
+// Overwrites the newest entry of that name, or appends one.
+void context_set(Context* ctx, Symbol* name, const Value& value);
+// Drops entries from the newest down until `count` remain.
+void context_truncate(Context* ctx, int32_t count);
+// `context_find` in ctx, then in its parents.
+Value* lookup_word(const Context* ctx, const Symbol* name);
+
+// Conveniences taking a spelling.
+Value* context_find(const Context* ctx, std::string_view name);
+void context_set(Context* ctx, std::string_view name, const Value& value);
+
+// Resolving and setting a word value by the binding rules: a bound word
+// starts at its context, an unbound one at `current_context`.
+Value* resolve_word(const Value& word);
+void set_word_value(const Value& word, const Value& value);
+
+}  // namespace qv

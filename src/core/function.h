@@ -1,0 +1,54 @@
+// The record behind natives, operators, user functions and routines.
+// Building and calling them is the evaluator's business; the record lives
+// here because the core (binding, molding) reads it.
+#pragma once
+
+#include <cstdint>
+
+#include "core/value.h"
+
+namespace qv {
+
+// How an argument is taken from the block: evaluated, literally (words
+// become words, get-words their value) or raw (the next value as it is).
+enum class ArgKind : uint8_t { Evaluated = 0, Literal = 1, Raw = 2 };
+
+struct Param {
+    Symbol* name;
+    ArgKind kind;
+};
+
+struct Refinement {
+    Symbol* name;        // without the slash
+    int32_t first_arg;   // index into refinement_args
+    int32_t arg_count;
+};
+
+constexpr int max_args = 255;
+constexpr int max_refinements = 64;
+constexpr int max_refinement_args = 256;
+constexpr int max_locals = 255;
+
+struct FunctionRecord {
+    int32_t refcount;
+    Symbol* name;               // first word it was assigned to, or the table name
+    Context* defining_context;  // functions: parent of the frame
+    Context* frame;             // functions: arguments, refinements, locals
+    Value spec;
+    Value body;
+    bool is_native;             // natives and operators
+    bool infix;                 // operators
+    bool is_routine;
+    int32_t native_index;       // row of the native table, -1 when unknown
+    void* routine_data;
+    int32_t arg_count;
+    int32_t refinement_count;
+    int32_t refinement_arg_total;
+    int32_t local_count;
+    Param* args;                // arg_count entries
+    Refinement* refinements;    // refinement_count entries
+    Param* refinement_args;     // refinement_arg_total entries, in spec order
+    Symbol** locals;            // local_count entries
+};
+
+}  // namespace qv

@@ -1,0 +1,136 @@
+#include "core/series.h"
+
+#include <cstring>
+
+#include "core/alloc.h"
+
+namespace qv {
+
+namespace {
+
+int64_t element_size(SeriesKind kind) { return kind == SeriesKind::Values ? int64_t(sizeof(Value)) : 1; }
+
+// Bytes the buffer needs for `capacity` elements: text keeps room for its NUL.
+size_t buffer_bytes(SeriesKind kind, int64_t capacity) {
+    return size_t(capacity * element_size(kind) + (kind == SeriesKind::Text ? 1 : 0));
+}
+
+void* new_buffer(SeriesKind kind, int64_t capacity) {
+    size_t bytes = buffer_bytes(kind, capacity);
+    return kind == SeriesKind::Values ? alloc_traced(bytes) : alloc_atomic(bytes);
+}
+
+int64_t clamp_position(const Series* s, int64_t pos) {
+    if (pos < 0) return 0;
+    return pos > s->tail ? s->tail : pos;
+}
+
+// Opens a gap of n elements at pos (already clamped) and returns its address.
+char* open_gap(Series* s, int64_t pos, int64_t n) {
+    series_reserve(s, s->tail + n);
+    int64_t size = element_size(s->kind);
+    char* base = static_cast<char*>(s->data);
+    std::memmove(base + (pos + n) * size, base + pos * size, size_t((s->tail - pos) * size));
+    s->tail += n;
+    series_terminate(s);
+    return base + pos * size;
+}
+
+}  // namespace
+
+Series* series_new(SeriesKind kind, int64_t capacity) {
+    auto* s = static_cast<Series*>(alloc_traced(sizeof(Series)));
+    s->refcount = 1;
+    s->kind = kind;
+    s->capacity = capacity > 0 ? capacity : 1;
+    s->data = new_buffer(kind, s->capacity);
+    return s;
+}
+
+void series_reserve(Series* s, int64_t n) {
+    if (n <= s->capacity) return;
+    int64_t capacity = s->capacity;
+    while (capacity < n) capacity *= 2;
+    s->data = alloc_resize(s->data, buffer_bytes(s->kind, s->capacity), buffer_bytes(s->kind, capacity));
+    s->capacity = capacity;
+}
+
+void series_terminate(Series* s) {
+    if (s->kind == SeriesKind::Text) series_text(s)[s->tail] = '\0';
+}
+
+void series_append_value(Series* s, const Value& v) {
+    if (s->tail >= s->capacity) {
+        Value copy = v;  // v may live inside the buffer that is about to move
+        series_reserve(s, s->tail + 1);
+        series_values(s)[s->tail++] = copy;
+        return;
+    }
+    series_values(s)[s->tail++] = v;
+}
+
+void series_append_byte(Series* s, uint8_t b) {
+    series_reserve(s, s->tail + 1);
+    series_bytes(s)[s->tail++] = b;
+    series_terminate(s);
+}
+
+void series_append_bytes(Series* s, const void* bytes, int64_t n) {
+    if (n <= 0) return;
+    series_insert_bytes(s, s->tail, bytes, n);
+}
+
+void series_append_text(Series* s, std::string_view text) {
+    series_append_bytes(s, text.data(), int64_t(text.size()));
+}
+
+void series_insert(Series* s, int64_t pos, const Value& v) {
+    Value copy = v;
+    *reinterpret_cast<Value*>(open_gap(s, clamp_position(s, pos), 1)) = copy;
+}
+
+void series_insert(Series* s, int64_t pos, uint8_t b) {
+    *reinterpret_cast<uint8_t*>(open_gap(s, clamp_position(s, pos), 1)) = b;
+}
+
+void series_insert_values(Series* s, int64_t pos, const Value* elements, int64_t n) {
+    if (n <= 0) return;
+    std::memcpy(open_gap(s, clamp_position(s, pos), n), elements, size_t(n) * sizeof(Value));
+}
+
+void series_insert_bytes(Series* s, int64_t pos, const void* bytes, int64_t n) {
+    if (n <= 0) return;
+    std::memcpy(open_gap(s, clamp_position(s, pos), n), bytes, size_t(n));
+}
+
+int64_t series_remove(Series* s, int64_t pos, int64_t n) {
+    if (pos < 0) pos = 0;
+    if (pos > s->tail) return s->tail;
+    if (n > s->tail - pos) n = s->tail - pos;
+    if (n <= 0) return s->tail;
+    int64_t size = element_size(s->kind);
+    char* base = static_cast<char*>(s->data);
+    std::memmove(base + pos * size, base + (pos + n) * size, size_t((s->tail - pos - n) * size));
+    s->tail -= n;
+    series_terminate(s);
+    return s->tail;
+}
+
+void series_truncate(Series* s, int64_t tail) {
+    if (tail < 0) tail = 0;
+    if (tail >= s->tail) return;
+    s->tail = tail;
+    series_terminate(s);
+}
+
+void series_addref(Series* s) {
+    if (s) s->refcount++;
+}
+
+// Buffers are reclaimed by the allocator once unreachable; the count is kept
+// for the sharing natives that read it.
+void series_release(Series* s) {
+    if (s) s->refcount--;
+}
+
+}  // namespace qv

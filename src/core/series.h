@@ -1,0 +1,70 @@
+// Series storage: the growable buffer behind strings, binaries, bitsets,
+// blocks, parens and paths. A series value is a `Series` pointer plus an
+// index, so many values can look at one buffer from different positions.
+//
+// Growth doubles the capacity; shrinking never reallocates. Text series keep
+// a NUL after their tail. Positions beyond the tail read as empty.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/value.h"
+
+namespace qv {
+
+enum class SeriesKind : int32_t { Bytes = 3, Text = 5, Values = 10 };
+
+struct Series {
+    int32_t refcount;
+    SeriesKind kind;
+    int64_t tail;      // elements in use
+    int64_t capacity;  // elements the buffer holds; at least 1
+    int32_t newline;   // a molded block ends with a line break
+    void* data;
+};
+
+Series* series_new(SeriesKind kind, int64_t capacity);
+// Grows the buffer (by doubling) so it holds at least n elements.
+void series_reserve(Series* s, int64_t n);
+void series_append_value(Series* s, const Value& v);
+void series_append_byte(Series* s, uint8_t b);
+void series_append_bytes(Series* s, const void* bytes, int64_t n);
+void series_append_text(Series* s, std::string_view text);
+// Inserts at pos, clamped to 0..tail.
+void series_insert(Series* s, int64_t pos, const Value& v);
+void series_insert(Series* s, int64_t pos, uint8_t b);
+// Bulk forms of the above; `elements` may not point into s.
+void series_insert_values(Series* s, int64_t pos, const Value* elements, int64_t n);
+void series_insert_bytes(Series* s, int64_t pos, const void* bytes, int64_t n);
+// Removes up to n elements at pos (negative pos is 0, past the tail nothing);
+// returns the new tail.
+int64_t series_remove(Series* s, int64_t pos, int64_t n);
+// Cuts the series to `tail` elements (no-op when it is not shorter).
+void series_truncate(Series* s, int64_t tail);
+void series_addref(Series* s);
+void series_release(Series* s);
+// Rewrites the NUL after a text series' tail (after direct writes to data).
+void series_terminate(Series* s);
+
+inline Value* series_values(const Series* s) { return static_cast<Value*>(s->data); }
+inline uint8_t* series_bytes(const Series* s) { return static_cast<uint8_t*>(s->data); }
+inline char* series_text(const Series* s) { return static_cast<char*>(s->data); }
+
+// The elements a series value sees: from its index to the tail (none when
+// the index is at or past the tail, or negative indexes read from 0).
+inline int64_t value_index(const Value& v) { return v.as.ser.index < 0 ? 0 : v.as.ser.index; }
+inline int64_t value_length(const Value& v) {
+    const Series* s = v.as.ser.series;
+    if (!s) return 0;
+    int64_t n = s->tail - value_index(v);
+    return n > 0 ? n : 0;
+}
+inline Value* value_at(const Value& v) { return series_values(v.as.ser.series) + value_index(v); }
+inline uint8_t* bytes_at(const Value& v) { return series_bytes(v.as.ser.series) + value_index(v); }
+inline std::string_view text_of(const Value& v) {
+    return {series_text(v.as.ser.series) + (value_length(v) ? value_index(v) : 0),
+            size_t(value_length(v))};
+}
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+// Guards against running out of machine stack in the recursive parts of the
+// system (evaluation, molding, comparison): they call `check_stack`, which
+// raises `stack-overflow` while a safety margin of the thread's stack is left.
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+extern thread_local uintptr_t stack_limit;
+
+// Reads the running thread's stack bounds; called once per thread before use.
+void stack_guard_init();
+
+[[noreturn]] void raise_stack_overflow();
+
+inline bool stack_exhausted() {
+    char probe;
+    return reinterpret_cast<uintptr_t>(&probe) < stack_limit;
+}
+
+inline void check_stack() {
+    if (stack_exhausted()) raise_stack_overflow();
+}
+
+}  // namespace qv

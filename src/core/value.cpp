@@ -1,0 +1,222 @@
+#include "core/value.h"
+
+#include <cstring>
+
+#include "core/alloc.h"
+#include "core/series.h"
+#include "core/symbol.h"
+
+namespace qv {
+
+const char* const type_names[type_name_count] = {
+    "none!", "unset!", "logic!", "integer!", "decimal!", "char!", "tuple!", "pair!",
+    "string!", "binary!", "block!", "word!", "set-word!", "get-word!", "lit-word!", "refinement!",
+    "paren!", "path!", "file!", "url!", "email!", "issue!", "tag!", "object!",
+    "function!", "native!", "op!", "datatype!", "error!", "time!", "date!", "money!",
+    "image!", "vector!", "bitset!", "set-path!", "get-path!", "lit-path!", "library!", "routine!",
+    "struct!", "port!",
+};
+
+const char* type_name_of(const Value& v) {
+    int id = int(v.type == TypeId::Datatype ? v.as.datatype : v.type);
+    return id < type_name_count ? type_names[id] : "?";
+}
+
+namespace {
+
+enum TypeClass : uint16_t {
+    SeriesClass = 1, AnyString = 2, AnyBlock = 4, AnyPath = 8, AnyWord = 16, AnyFunction = 32,
+    HasSeries = 64,
+};
+
+constexpr uint16_t text_class = SeriesClass | AnyString | HasSeries;
+constexpr uint16_t block_class = SeriesClass | AnyBlock | HasSeries;
+constexpr uint16_t path_class = AnyBlock | AnyPath | HasSeries;
+
+constexpr uint16_t type_classes[type_name_count] = {
+    0, 0, 0, 0, 0, 0, 0, 0,                                  // none .. pair
+    text_class, SeriesClass | HasSeries, block_class,        // string binary block
+    AnyWord, AnyWord, AnyWord, AnyWord, AnyWord,             // word .. refinement
+    block_class, path_class, text_class, text_class,         // paren path file url
+    text_class, text_class, text_class, 0,                   // email issue tag object
+    AnyFunction, AnyFunction, 0, 0, 0, 0, 0, 0,              // function .. money
+    SeriesClass, 0, HasSeries, path_class, path_class, path_class, 0, AnyFunction,  // image .. routine
+    0, 0,                                                    // struct port
+};
+
+bool in_class(TypeId t, uint16_t cls) {
+    return size_t(t) < type_name_count && (type_classes[size_t(t)] & cls) != 0;
+}
+
+Value& cleared(Value& out, TypeId type) {
+    std::memset(&out, 0, sizeof out);
+    out.type = type;
+    return out;
+}
+
+}  // namespace
+
+bool is_series_type(TypeId t) { return in_class(t, SeriesClass); }
+bool is_any_string(TypeId t) { return in_class(t, AnyString); }
+bool is_any_block(TypeId t) { return in_class(t, AnyBlock); }
+bool is_any_path(TypeId t) { return in_class(t, AnyPath); }
+bool is_any_word(TypeId t) { return in_class(t, AnyWord); }
+bool is_any_function(TypeId t) { return in_class(t, AnyFunction); }
+bool has_series(TypeId t) { return in_class(t, HasSeries); }
+
+Value& set_none(Value& out) { return cleared(out, TypeId::None); }
+Value& set_unset(Value& out) { return cleared(out, TypeId::Unset); }
+
+Value& set_logic(Value& out, int flag) {
+    cleared(out, TypeId::Logic).as.integer = flag != 0;
+    return out;
+}
+
+Value& set_integer(Value& out, int64_t n) {
+    cleared(out, TypeId::Integer).as.integer = n;
+    return out;
+}
+
+Value& set_decimal(Value& out, double d) {
+    cleared(out, TypeId::Decimal).as.decimal = d;
+    return out;
+}
+
+Value& set_char(Value& out, uint8_t c) {
+    cleared(out, TypeId::Char).as.chr = c;
+    return out;
+}
+
+Value& set_tuple(Value& out, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    cleared(out, TypeId::Tuple);
+    out.as.tuple[0] = r;
+    out.as.tuple[1] = g;
+    out.as.tuple[2] = b;
+    out.as.tuple[3] = a;
+    out.tuple_len = a == 255 ? 3 : 4;
+    return out;
+}
+
+Value& set_pair(Value& out, int64_t x, int64_t y) {
+    cleared(out, TypeId::Pair);
+    out.as.pair.x = x;
+    out.as.pair.y = y;
+    return out;
+}
+
+Value& set_datatype(Value& out, TypeId id) {
+    cleared(out, TypeId::Datatype).as.datatype = id;
+    return out;
+}
+
+Value& set_native(Value& out, FunctionRecord* record) {
+    cleared(out, TypeId::Native).as.fn = record;
+    return out;
+}
+
+Value& set_function(Value& out, FunctionRecord* record) {
+    cleared(out, TypeId::Function).as.fn = record;
+    return out;
+}
+
+Value& set_word(Value& out, TypeId type, std::string_view name) {
+    return set_word_symbol(out, type, intern(name), nullptr);
+}
+
+Value& set_word_symbol(Value& out, TypeId type, Symbol* name, Context* binding) {
+    cleared(out, type);
+    out.as.word.name = name;
+    out.as.word.binding = binding;
+    return out;
+}
+
+Value& set_time(Value& out, int64_t secs, int32_t nanos) {
+    cleared(out, TypeId::Time);
+    out.as.time.secs = secs;
+    out.as.time.nanos = nanos;
+    return out;
+}
+
+Value& set_date(Value& out, int64_t day, bool has_time, int64_t secs, int32_t nanos, int32_t zone) {
+    cleared(out, TypeId::Date);
+    out.as.date.day = day;
+    out.as.date.zone = zone;
+    if (has_time) {
+        out.flags = date_has_time;
+        out.as.date.secs = secs;
+        out.as.date.nanos = nanos;
+    }
+    return out;
+}
+
+Value& set_money(Value& out, int64_t units) {
+    cleared(out, TypeId::Money).as.money = units;
+    return out;
+}
+
+Value& set_object(Value& out, Context* ctx) {
+    cleared(out, TypeId::Object).as.object = ctx;
+    return out;
+}
+
+Value& set_series(Value& out, TypeId type, Series* s, int64_t index) {
+    cleared(out, type);
+    out.as.ser.series = s;
+    out.as.ser.index = index;
+    return out;
+}
+
+Value& make_text(Value& out, TypeId type, std::string_view text) {
+    Series* s = series_new(SeriesKind::Text, int64_t(text.size()) + 1);
+    series_append_text(s, text);
+    return set_series(out, type, s, 0);
+}
+
+Value& make_string(Value& out, std::string_view text) { return make_text(out, TypeId::String, text); }
+
+Value& make_binary(Value& out, const void* bytes, int64_t length) {
+    if (length < 0) length = 0;
+    Series* s = series_new(SeriesKind::Bytes, length > 1 ? length : 1);
+    series_append_bytes(s, bytes, length);
+    return set_series(out, TypeId::Binary, s, 0);
+}
+
+Value& make_block(Value& out) { return set_series(out, TypeId::Block, series_new(SeriesKind::Values, 8), 0); }
+
+Value& make_bitset(Value& out) {
+    Series* s = series_new(SeriesKind::Bytes, 32);
+    s->tail = 32;
+    return set_series(out, TypeId::Bitset, s, 0);
+}
+
+Value& make_image(Value& out, int width, int height) {
+    cleared(out, TypeId::Image);
+    auto* img = static_cast<ImageRecord*>(alloc_traced(sizeof(ImageRecord)));
+    img->width = width < 1 ? 1 : width;
+    img->height = height < 1 ? 1 : height;
+    img->pixels = static_cast<uint8_t*>(alloc_atomic(size_t(img->width) * size_t(img->height) * 4));
+    out.as.img.image = img;
+    return out;
+}
+
+Value unset_value() {
+    Value v;
+    return set_unset(v);
+}
+
+Value logic_value(bool flag) {
+    Value v;
+    return set_logic(v, flag);
+}
+
+Value integer_value(int64_t n) {
+    Value v;
+    return set_integer(v, n);
+}
+
+Value decimal_value(double d) {
+    Value v;
+    return set_decimal(v, d);
+}
+
+}  // namespace qv

@@ -1,0 +1,125 @@
+// The value cell and the datatypes.
+//
+// Every datum is one `Value`, copied whole. The cell keeps the classic fields
+// (type id, a word's binding, a series index, a payload) in 32 bytes: an
+// 8-byte header and a 24-byte payload union. Rare wide payloads (error cells)
+// live out of line. A zero-filled cell is `none`.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace qv {
+
+struct Series;
+struct Context;
+struct Symbol;
+struct FunctionRecord;
+struct ErrorCell;
+
+// The 41 type ids. Their numbering is part of the language: it indexes
+// `type_names`, is what datatype values carry, and some natives test ranges.
+enum class TypeId : uint8_t {
+    None, Unset, Logic, Integer, Decimal, Char, Tuple, Pair,
+    String, Binary, Block, Word, SetWord, GetWord, LitWord, Refinement,
+    Paren, Path, File, Url, Email, Issue, Tag, Object,
+    Function, Native, Op, Datatype, Error, Time, Date, Money,
+    Image, Vector, Bitset, SetPath, GetPath, LitPath, Library, Routine,
+    Struct,
+    Port,  // a name only: ports are objects, no value carries this id
+};
+
+constexpr int type_id_count = 41;    // ids 0..40 that values may carry
+constexpr int type_name_count = 42;  // the name table also has "port!"
+constexpr int tuple_max = 10;
+
+// Pixels are 4 bytes each: red, green, blue, transparency (0 is opaque).
+struct ImageRecord {
+    int32_t width;
+    int32_t height;
+    uint8_t* pixels;
+};
+
+struct Value {
+    TypeId type;
+    uint8_t flags;      // date: has-time flag (bit 0)
+    uint8_t tuple_len;  // tuple: number of parts
+    uint8_t spare;
+    int32_t extra;      // free for evaluator caches; zero in fresh cells
+    union Payload {
+        struct { Context* binding; Symbol* name; } word;
+        struct { Series* series; int64_t index; } ser;  // also bitsets (index 0)
+        struct { ImageRecord* image; int64_t index; } img;
+        int64_t integer;
+        double decimal;
+        uint8_t chr;
+        uint8_t tuple[16];
+        struct { int64_t x, y; } pair;
+        struct { int64_t secs; int32_t nanos; } time;
+        struct { int64_t day; int64_t secs; int32_t nanos; int32_t zone; } date;
+        int64_t money;  // units of 1/10000
+        Context* object;
+        FunctionRecord* fn;
+        TypeId datatype;
+        ErrorCell* error;
+        void* record;   // library and struct records
+        uint64_t raw[3];
+    } as;
+};
+static_assert(sizeof(Value) == 32, "Value must stay compact");
+
+constexpr uint8_t date_has_time = 1;
+
+// Type names, indexed by id (0..41).
+extern const char* const type_names[type_name_count];
+// The name of a value's type; for a datatype value, the name of the type it stands for.
+const char* type_name_of(const Value& v);
+
+// Classification of type ids.
+bool is_series_type(TypeId t);      // string binary block paren file url email issue tag image
+bool is_any_string(TypeId t);       // text series: string file url email issue tag
+bool is_any_block(TypeId t);        // block paren path set-path get-path lit-path
+bool is_any_path(TypeId t);         // path set-path get-path lit-path
+bool is_any_word(TypeId t);         // word set-word get-word lit-word refinement
+bool is_any_function(TypeId t);     // function native routine
+bool has_series(TypeId t);          // payload is `as.ser` (series types but image, plus bitset)
+
+// Truth: none and unset are false, a logic is its flag, everything else true.
+inline bool is_truthy(const Value& v) {
+    return v.type == TypeId::Logic ? v.as.integer != 0 : v.type > TypeId::Unset;
+}
+
+// Constructors: each clears the cell, fills it and returns it.
+Value& set_none(Value& out);
+Value& set_unset(Value& out);
+Value& set_logic(Value& out, int flag);
+Value& set_integer(Value& out, int64_t n);
+Value& set_decimal(Value& out, double d);
+Value& set_char(Value& out, uint8_t c);
+Value& set_tuple(Value& out, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+Value& set_pair(Value& out, int64_t x, int64_t y);
+Value& set_datatype(Value& out, TypeId id);
+Value& set_native(Value& out, FunctionRecord* record);
+Value& set_function(Value& out, FunctionRecord* record);
+Value& set_word(Value& out, TypeId type, std::string_view name);
+Value& set_word_symbol(Value& out, TypeId type, Symbol* name, Context* binding);
+Value& set_time(Value& out, int64_t secs, int32_t nanos);
+Value& set_date(Value& out, int64_t day, bool has_time, int64_t secs, int32_t nanos, int32_t zone);
+Value& set_money(Value& out, int64_t units);
+Value& set_object(Value& out, Context* ctx);
+Value& set_series(Value& out, TypeId type, Series* s, int64_t index);
+Value& make_string(Value& out, std::string_view text);
+Value& make_text(Value& out, TypeId type, std::string_view text);  // file url email issue tag too
+Value& make_binary(Value& out, const void* bytes, int64_t length);
+Value& make_block(Value& out);
+Value& make_image(Value& out, int width, int height);
+Value& make_bitset(Value& out);  // 32 zero bytes
+
+// Value-returning shorthands for the common scalars.
+inline Value none_value() { return Value{}; }
+Value unset_value();
+Value logic_value(bool flag);
+Value integer_value(int64_t n);
+Value decimal_value(double d);
+
+}  // namespace qv
