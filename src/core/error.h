@@ -5,9 +5,26 @@
 // ends the process with status 1. Catchers are `ErrorCatcher` scopes.
 #pragma once
 
+#include <cstdint>
+
 namespace qv {
 
 struct Context;
+struct Series;
+
+// What an error argument is when the error becomes a value.
+enum class ErrorArgKind : int32_t { Absent = 0, LitWord = 1, String = 2, TypeList = 3, Word = 4 };
+
+// The payload of an error! value (held out of line by the value cell). A
+// cell of all zeros is the plain error that the `error` native makes.
+struct ErrorCell {
+    int32_t code;           // 300-315 script, 400 math, 500 access, 800 user
+    const char* type;       // "script", "math", "access", "user"; null reads as "user"
+    const char* id;         // null reads as "error"
+    const char* args[3];
+    ErrorArgKind arg_kinds[3];
+    Series* near;           // the block `try` was evaluating, or null
+};
 
 // The last raised error. Texts are private copies; null when absent.
 extern const char* error_id;
