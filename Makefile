@@ -1,0 +1,40 @@
+# Front door: `make run` and `make test`. Everything else is a helper of theirs.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+ARGS       ?=
+FUZZ_SECONDS ?= 300
+
+.PHONY: all deps build build-asan build-fuzz run test bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@ninja -C $(BUILD)
+
+build-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE=ON >/dev/null
+	@ninja -C $(ASAN_BUILD)
+
+build-fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_FUZZ=ON >/dev/null
+	@ninja -C $(FUZZ_BUILD)
+
+run: build
+	@./$(BUILD)/qelta-view $(ARGS)
+
+test: build build-asan build-fuzz
+	@scripts/run-tests $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+
+bench: build
+	@python3 bench/run.py $(BUILD)/qelta-view
+
+fuzz: build-fuzz
+	@scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
