@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <ctime>
+
+#include "core/alloc.h"
+#include "core/calendar.h"
+#include "core/series.h"
+
+using namespace qv;
+
+namespace {
+
+long peak_rss_mb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+}  // namespace
+
+// Ten million short strings and blocks are far more than the budget below;
+// the collector must reclaim them as they become unreachable.
+TEST(CoreMemory, UnreachableSeriesAreReclaimed) {
+    if (!alloc_collects()) GTEST_SKIP() << "this build does not collect";
+    constexpr long budget_mb = 256;
+    Value keep;
+    make_block(keep);
+    for (int i = 0; i < 10'000'000; i++) {
+        Value s, b;
+        make_string(s, "short text");
+        make_block(b);
+        series_append_value(b.as.ser.series, s);
+        if (i % 1'000'000 == 0) series_append_value(keep.as.ser.series, b);
+    }
+    EXPECT_EQ(keep.as.ser.series->tail, 10);
+    EXPECT_LT(peak_rss_mb(), budget_mb);
+    EXPECT_LT(long(alloc_heap_bytes() >> 20), budget_mb);
+}
+
+// The calendar against the C library's own conversion.
+TEST(CoreCalendar, AgreesWithTheSystemCalendar) {
+    for (int64_t day = -800000; day <= 800000; day += 37) {
+        time_t t = time_t(day) * 86400;
+        tm parts{};
+        gmtime_r(&t, &parts);
+        CivilDate c = civil_from_days(day);
+        ASSERT_EQ(c.year, parts.tm_year + 1900) << day;
+        ASSERT_EQ(c.month, parts.tm_mon + 1) << day;
+        ASSERT_EQ(c.day, parts.tm_mday) << day;
+        ASSERT_EQ(days_from_civil(c.year, c.month, c.day), day);
+    }
+    EXPECT_EQ(days_from_civil(2000, 13, 1), days_from_civil(2001, 1, 1));
+    EXPECT_EQ(days_from_civil(2000, 3, 0), days_from_civil(2000, 2, 29));
+    CivilDate far = civil_from_days(INT64_MAX);  // held, not overflowed
+    EXPECT_GT(far.year, 1000000);
+}

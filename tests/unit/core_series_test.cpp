@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/series.h"
+
+using namespace qv;
+
+namespace {
+
+std::string text(const Series* s) { return std::string(series_text(s), size_t(s->tail)); }
+
+bool terminated(const Series* s) { return series_text(s)[s->tail] == '\0'; }
+
+Series* text_series(const char* t) {
+    Series* s = series_new(SeriesKind::Text, 4);
+    series_append_text(s, t);
+    return s;
+}
+
+}  // namespace
+
+TEST(CoreSeries, NewTextHasCapacityOneAndIsTerminated) {
+    Series* s = series_new(SeriesKind::Text, 0);
+    EXPECT_EQ(s->capacity, 1);
+    EXPECT_EQ(s->tail, 0);
+    EXPECT_TRUE(terminated(s));
+}
+
+TEST(CoreSeries, GrowsByDoublingAndKeepsTerminator) {
+    Series* s = series_new(SeriesKind::Text, 32);
+    for (int i = 0; i < 33; i++) series_append_byte(s, uint8_t('a' + i % 26));
+    EXPECT_EQ(s->capacity, 64);
+    EXPECT_EQ(s->tail, 33);
+    EXPECT_TRUE(terminated(s));
+    EXPECT_EQ(text(s).substr(0, 3), "abc");
+}
+
+TEST(CoreSeries, InsertClampsPosition) {
+    Series* s = text_series("bc");
+    series_insert(s, -3, uint8_t('a'));
+    series_insert(s, s->tail + 10, uint8_t('d'));
+    EXPECT_EQ(text(s), "abcd");
+    EXPECT_TRUE(terminated(s));
+}
+
+TEST(CoreSeries, RemoveCutsAndClamps) {
+    struct Case {
+        int64_t pos, n;
+        const char* expect;
+    } cases[] = {
+        {3, 5, "abc"},     // five asked at tail - 2: two removed
+        {6, 1, "abcde"},   // past the tail: nothing
+        {-2, 1, "bcde"},   // negative position counts as the head
+        {1, 0, "abcde"},   // nothing to remove
+        {1, -4, "abcde"},
+        {0, 99, ""},
+    };
+    for (const Case& c : cases) {
+        Series* s = text_series("abcde");
+        series_remove(s, c.pos, c.n);
+        EXPECT_EQ(text(s), c.expect) << "remove " << c.pos << " " << c.n;
+        EXPECT_TRUE(terminated(s));
+    }
+}
+
+TEST(CoreSeries, ValueSeriesInsertAndRemoveWholeCells) {
+    Series* s = series_new(SeriesKind::Values, 1);
+    for (int i = 0; i < 10; i++) series_append_value(s, integer_value(i));
+    series_insert(s, 5, integer_value(100));
+    ASSERT_EQ(s->tail, 11);
+    EXPECT_EQ(series_values(s)[5].as.integer, 100);
+    EXPECT_EQ(series_values(s)[6].as.integer, 5);
+    series_remove(s, 0, 6);
+    EXPECT_EQ(series_values(s)[0].as.integer, 5);
+    EXPECT_EQ(s->tail, 5);
+}
+
+TEST(CoreSeries, AppendingAnElementOfItselfSurvivesGrowth) {
+    Series* s = series_new(SeriesKind::Values, 1);
+    series_append_value(s, integer_value(7));
+    for (int i = 0; i < 20; i++) series_append_value(s, series_values(s)[0]);
+    for (int64_t i = 0; i < s->tail; i++) EXPECT_EQ(series_values(s)[i].as.integer, 7);
+}
+
+TEST(CoreSeries, IndexPastTailReadsEmpty) {
+    Value v;
+    make_string(v, "abcdefghijkl");
+    v.as.ser.index = 10;
+    series_truncate(v.as.ser.series, 0);
+    EXPECT_EQ(value_length(v), 0);
+    EXPECT_EQ(text_of(v), "");
+    v.as.ser.index = -4;  // a negative index reads from the head
+    series_append_text(v.as.ser.series, "xy");
+    EXPECT_EQ(text_of(v), "xy");
+}
+
+TEST(CoreValue, ConstructorsAndTruth) {
+    Value zero;
+    std::memset(&zero, 0, sizeof zero);
+    Value none;
+    set_none(none);
+    EXPECT_EQ(std::memcmp(&zero, &none, sizeof zero), 0);
+
+    Value t;
+    set_tuple(t, 1, 2, 3, 255);
+    EXPECT_EQ(t.tuple_len, 3);
+    EXPECT_EQ(t.as.tuple[3], 255);
+    set_tuple(t, 1, 2, 3, 4);
+    EXPECT_EQ(t.tuple_len, 4);
+
+    Value img;
+    make_image(img, 0, -5);
+    EXPECT_EQ(img.as.img.image->width, 1);
+    EXPECT_EQ(img.as.img.image->height, 1);
+
+    Value v;
+    EXPECT_FALSE(is_truthy(set_none(v)));
+    EXPECT_FALSE(is_truthy(set_unset(v)));
+    EXPECT_FALSE(is_truthy(set_logic(v, 0)));
+    EXPECT_TRUE(is_truthy(set_logic(v, 5)));
+    EXPECT_TRUE(is_truthy(set_integer(v, 0)));
+    EXPECT_TRUE(is_truthy(make_string(v, "")));
+}
+
+TEST(CoreValue, TypeNames) {
+    Value v;
+    EXPECT_STREQ(type_name_of(set_integer(v, 1)), "integer!");
+    EXPECT_STREQ(type_name_of(set_datatype(v, TypeId::Port)), "port!");
+    EXPECT_STREQ(type_name_of(set_datatype(v, TypeId::Struct)), "struct!");
+    EXPECT_TRUE(is_series_type(TypeId::Image));
+    EXPECT_FALSE(is_series_type(TypeId::Path));
+    EXPECT_TRUE(is_any_block(TypeId::LitPath));
+}
