@@ -1,0 +1,1 @@
+{build}/bench_load {out}/load-data.txt
