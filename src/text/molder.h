@@ -21,5 +21,14 @@ void mold_char_escape(Series* out, uint8_t c);
 const char* form_cstr(const Value& v);
 // The molded value as a NUL-terminated text owned by the heap.
 const char* mold_cstr(const Value& v);
+// A new string! holding the mold of v without the outer brackets of a block
+// or paren (what `mold/only` gives).
+Value& mold_only(Value& out, const Value& v);
+
+// Struct records belong to the foreign-function layer, which installs the
+// routine that writes them; until it does, a struct molds as one without
+// fields.
+using StructMolder = void (*)(Series* out, const Value& v);
+void set_struct_molder(StructMolder molder);
 
 }  // namespace qv

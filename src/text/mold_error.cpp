@@ -1,0 +1,68 @@
+// Error values.
+//
+// An error is shown as the spec that describes it, one field per item of the
+// error cell, in the reading that `disarm` gives the cell:
+//     make error! [code: 300 type: script id: no-value arg1: foo]
+// The code is left out when it is 0; type and id are always written (a null
+// text reads as user and error); each argument that is present appears as
+// its kind reads back: a word bare, a lit-word with its quote, a string
+// molded, a list of datatype names in brackets. The near block is left out:
+// it is where the error happened, not what it is. An error value without a
+// cell is "make error! []". Mold and form give the same text.
+#include <array>
+
+#include "core/error.h"
+#include "text/mold_internal.h"
+
+namespace qv::mold {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> argument_labels = {" arg1: ", " arg2: ", " arg3: "};
+
+void put_argument(Series* out, const char* text, ErrorArgKind kind) {
+    switch (kind) {
+    case ErrorArgKind::LitWord:
+        put(out, '\'');
+        put(out, text);
+        break;
+    case ErrorArgKind::Word:
+        put(out, text);
+        break;
+    case ErrorArgKind::TypeList:
+        put(out, '[');
+        put(out, text);
+        put(out, ']');
+        break;
+    default:
+        mold_string_chars(out, text);
+        break;
+    }
+}
+
+void put_error_fields(Series* out, const ErrorCell& cell) {
+    if (cell.code != 0) {
+        put(out, "code: ");
+        put_int(out, cell.code);
+        put(out, ' ');
+    }
+    put(out, "type: ");
+    put(out, cell.type ? cell.type : "user");
+    put(out, " id: ");
+    put(out, cell.id ? cell.id : "error");
+    for (size_t i = 0; i < argument_labels.size(); i++) {
+        if (!cell.args[i] || cell.arg_kinds[i] == ErrorArgKind::Absent) continue;
+        put(out, argument_labels[i]);
+        put_argument(out, cell.args[i], cell.arg_kinds[i]);
+    }
+}
+
+}  // namespace
+
+void mold_error(Series* out, const Value& v, MoldMode) {
+    put(out, "make error! [");
+    if (v.as.error) put_error_fields(out, *v.as.error);
+    put(out, ']');
+}
+
+}  // namespace qv::mold

@@ -1,0 +1,114 @@
+// Shared by the molder's source files: writing into the output text, the
+// nesting state, and the per-type writers that the dispatch table in
+// molder.cpp calls.
+#pragma once
+
+#include <cstring>
+#include <string_view>
+
+#include "core/series.h"
+#include "core/symbol.h"
+#include "text/molder.h"
+
+namespace qv::mold {
+
+// --- Writing into the output text (always a text series) ---
+
+// Makes room for n more characters and returns where they go; the tail has
+// already moved past them and the NUL after it is written.
+inline char* put_room(Series* out, size_t n) {
+    int64_t tail = out->tail + int64_t(n);
+    if (tail > out->capacity) series_reserve(out, tail);
+    char* at = series_text(out) + out->tail;
+    out->tail = tail;
+    series_text(out)[tail] = '\0';
+    return at;
+}
+
+inline void put(Series* out, std::string_view text) {
+    if (!text.empty()) std::memcpy(put_room(out, text.size()), text.data(), text.size());
+}
+
+inline void put(Series* out, char c) { *put_room(out, 1) = c; }
+
+void put_int(Series* out, int64_t n);
+void put_spaces(Series* out, int64_t n);
+
+// The characters (or bytes) a series value sees; empty without a series.
+inline std::string_view chars_of(const Value& v) {
+    if (!v.as.ser.series) return {};
+    return {series_text(v.as.ser.series) + value_index(v), size_t(value_length(v))};
+}
+
+inline std::string_view symbol_text(const Symbol* name) {
+    return name ? std::string_view(name->text, name->length) : std::string_view();
+}
+
+// --- Nesting state ---
+
+// Raised around the elements of a block or paren and the fields of an
+// object or port; fields are indented by four spaces per level.
+extern int mold_depth;
+
+struct DepthScope {
+    DepthScope() { ++mold_depth; }
+    ~DepthScope() { --mold_depth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+};
+
+// Marks a container (a block's series, an object's context) as being molded
+// for as long as the scope lives. `entered` is false when the container is
+// already being molded further out, i.e. it contains itself.
+class TrailScope {
+public:
+    explicit TrailScope(const void* container);
+    ~TrailScope();
+    TrailScope(const TrailScope&) = delete;
+    TrailScope& operator=(const TrailScope&) = delete;
+    bool entered() const { return entered_; }
+
+private:
+    const void* container_;
+    bool entered_;
+};
+
+// --- Per-type writers ---
+
+using Molder = void (*)(Series* out, const Value& v, MoldMode mode);
+
+// Scalars.
+void mold_logic(Series* out, const Value& v, MoldMode mode);
+void mold_integer(Series* out, const Value& v, MoldMode mode);
+void mold_decimal(Series* out, const Value& v, MoldMode mode);
+void mold_char(Series* out, const Value& v, MoldMode mode);
+void mold_tuple(Series* out, const Value& v, MoldMode mode);
+void mold_pair(Series* out, const Value& v, MoldMode mode);
+void mold_money(Series* out, const Value& v, MoldMode mode);
+void mold_time(Series* out, const Value& v, MoldMode mode);
+void mold_date(Series* out, const Value& v, MoldMode mode);
+void mold_datatype(Series* out, const Value& v, MoldMode mode);
+
+// Text series: string, file, url, email, issue, tag.
+void mold_any_string(Series* out, const Value& v, MoldMode mode);
+// A string's molded form (quoted or braced) for chars held elsewhere.
+void mold_string_chars(Series* out, std::string_view chars);
+// Each character through `mold_char_escape`.
+void put_escaped(Series* out, std::string_view chars);
+
+// Byte payloads.
+void mold_binary(Series* out, const Value& v, MoldMode mode);
+void mold_bitset(Series* out, const Value& v, MoldMode mode);
+void mold_image(Series* out, const Value& v, MoldMode mode);
+
+// Blocks, parens, paths, words and functions.
+void mold_block(Series* out, const Value& v, MoldMode mode);
+void mold_path(Series* out, const Value& v, MoldMode mode);
+void mold_word(Series* out, const Value& v, MoldMode mode);
+void mold_function(Series* out, const Value& v, MoldMode mode);
+
+// Objects (ports included) and errors.
+void mold_object(Series* out, const Value& v, MoldMode mode);
+void mold_error(Series* out, const Value& v, MoldMode mode);
+
+}  // namespace qv::mold
