@@ -6,6 +6,8 @@
 // limited by the machine stack.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "core/value.h"
@@ -23,7 +25,16 @@ Value& load_text(Value& out, std::string_view text, Value* header_out);
 // unset, the end marker.
 Value& scan_value(Value& out, std::string_view text, size_t* pos);
 
-// Character classes of the lexical syntax.
+// Advances *pos over white space and ";" comments.
+void skip_space(std::string_view text, size_t* pos);
+
+// Reads one character of a quoted string or char literal at *pos, decoding
+// a "^" escape, and advances *pos past it. At the end of the text it gives 0
+// and *pos stays.
+uint8_t scan_char(std::string_view text, size_t* pos);
+
+// Characters that end a token: white space and " ( ) [ ] { } ; (the NUL
+// that ends a text is not one; callers test for it themselves).
 bool is_delimiter(char c);
 
 }  // namespace qv

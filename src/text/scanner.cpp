@@ -1,0 +1,167 @@
+// The scanner's entry points: white space and comments, the choice of a
+// reader by the first character, blocks and parens, and loading a whole text.
+#include "text/scanner.h"
+
+#include <vector>
+
+#include "core/alloc.h"
+#include "core/series.h"
+#include "core/symbol.h"
+#include "text/scan_internal.h"
+
+namespace qv {
+
+namespace scan {
+
+size_t token_length(const Cursor& c) {
+    const char* q = c.p;
+    while (q < c.end && !is_stop(*q)) ++q;
+    return size_t(q - c.p);
+}
+
+void skip_space(Cursor& c) {
+    while (c.p < c.end) {
+        char ch = *c.p;
+        if (is_space(ch)) {
+            ++c.p;
+        } else if (ch == ';') {
+            while (c.p < c.end && *c.p != '\n' && *c.p != '\0') ++c.p;
+        } else {
+            return;
+        }
+    }
+}
+
+Value& scan_scalar(Cursor& c, Value& out) {
+    char ch = c.peek();
+    switch (ch) {
+    case '"': return scan_quoted_string(c, out);
+    case '{': return scan_braced_string(c, out);
+    case '#': return scan_hash(c, out);
+    case '%': return scan_file(c, out);
+    case '<': return scan_tag(c, out) ? out : scan_word_like(c, out);
+    case '$': return scan_money(c, out) ? out : scan_word_like(c, out);
+    default: break;
+    }
+    if (ch == '6' && c.peek(1) == '4' && c.peek(2) == '#') return scan_base64(c, out);
+    if (is_digit(ch) || is_sign(ch) || ch == '.') return scan_number(c, out) ? out : scan_word_like(c, out);
+    if (is_letter(ch)) return scan_letter_token(c, out);
+    return scan_word_like(c, out);
+}
+
+namespace {
+
+Cursor cursor_at(std::string_view text, size_t pos) {
+    if (pos > text.size()) pos = text.size();
+    return Cursor{text.data() + pos, text.data() + text.size()};
+}
+
+bool is_closer(char c) { return c == ']' || c == ')'; }
+bool is_opener(char c) { return c == '[' || c == '('; }
+
+// Appends a new empty block or paren to `parent` and returns its series.
+Series* open_nested(Series* parent, char opener) {
+    Series* s = series_new(SeriesKind::Values, 8);
+    Value v;
+    set_series(v, opener == '[' ? TypeId::Block : TypeId::Paren, s, 0);
+    series_append_value(parent, v);
+    return s;
+}
+
+// Reads values into `outer` until the end marker that closes it: any closing
+// bracket, an unset from #[unset], or the end of the text (which closes every
+// open block). Nested blocks and parens live on an explicit stack, so nesting
+// depth costs heap, not machine stack. Each new series is appended to its
+// parent as soon as it opens, which also keeps it reachable for the collector.
+void scan_contents(Cursor& c, Series* outer) {
+    std::vector<Series*, TracedAllocator<Series*>> open{outer};
+    Value v;
+    while (!open.empty()) {
+        skip_space(c);
+        char ch = c.peek();
+        if (ch == '\0') return;
+        if (is_closer(ch)) {
+            ++c.p;
+            open.pop_back();
+        } else if (is_opener(ch)) {
+            ++c.p;
+            open.push_back(open_nested(open.back(), ch));
+        } else if (scan_scalar(c, v).type == TypeId::Unset) {
+            open.pop_back();
+        } else {
+            series_append_value(open.back(), v);
+        }
+    }
+}
+
+bool is_header_word(const Value& v) {
+    static Symbol* const qelta = intern("qelta");
+    return v.type == TypeId::Word && v.as.word.name->folded == qelta;
+}
+
+// A script starts with the word qelta (any case) and a header block: both
+// are taken out of the loaded block and the header is handed back.
+void split_header(Series* block, Value* header_out) {
+    const Value* v = series_values(block);
+    if (block->tail > 1 && is_header_word(v[0]) && v[1].type == TypeId::Block) {
+        Value header = v[1];
+        series_remove(block, 0, 2);
+        if (header_out) *header_out = header;
+        return;
+    }
+    if (header_out) set_none(*header_out);
+}
+
+}  // namespace
+
+}  // namespace scan
+
+using scan::Cursor;
+
+bool is_delimiter(char c) { return scan::has_class(c, scan::Delimiter); }
+
+void skip_space(std::string_view text, size_t* pos) {
+    Cursor c = scan::cursor_at(text, *pos);
+    scan::skip_space(c);
+    *pos = size_t(c.p - text.data());
+}
+
+uint8_t scan_char(std::string_view text, size_t* pos) {
+    Cursor c = scan::cursor_at(text, *pos);
+    uint8_t ch = scan::scan_char(c);
+    *pos = size_t(c.p - text.data());
+    return ch;
+}
+
+Value& scan_value(Value& out, std::string_view text, size_t* pos) {
+    Cursor c = scan::cursor_at(text, *pos);
+    scan::skip_space(c);
+    char ch = c.peek();
+    if (ch == '\0') {
+        set_unset(out);
+    } else if (scan::is_closer(ch)) {
+        ++c.p;
+        set_unset(out);
+    } else if (scan::is_opener(ch)) {
+        ++c.p;
+        Series* s = series_new(SeriesKind::Values, 8);
+        set_series(out, ch == '[' ? TypeId::Block : TypeId::Paren, s, 0);
+        scan::scan_contents(c, s);
+    } else {
+        scan::scan_scalar(c, out);
+    }
+    *pos = size_t(c.p - text.data());
+    return out;
+}
+
+Value& load_text(Value& out, std::string_view text, Value* header_out) {
+    Cursor c = scan::cursor_at(text, 0);
+    make_block(out);
+    Series* block = out.as.ser.series;
+    scan::scan_contents(c, block);
+    block->newline = 1;
+    scan::split_header(block, header_out);
+    return out;
+}
+
+}  // namespace qv
