@@ -3,6 +3,7 @@
 // molder.cpp calls.
 #pragma once
 
+#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -31,13 +32,30 @@ inline void put(Series* out, std::string_view text) {
 
 inline void put(Series* out, char c) { *put_room(out, 1) = c; }
 
-void put_int(Series* out, int64_t n);
-void put_spaces(Series* out, int64_t n);
+inline void put_spaces(Series* out, int64_t n) {
+    if (n > 0) std::memset(put_room(out, size_t(n)), ' ', size_t(n));
+}
+
+// A number's decimal digits, formatted on the stack.
+struct Digits {
+    char text[24];
+    size_t size;
+    std::string_view view() const { return {text, size}; }
+};
+
+template <typename Integer>
+Digits digits_of(Integer n) {
+    Digits digits;
+    digits.size = size_t(std::to_chars(digits.text, digits.text + sizeof digits.text, n).ptr - digits.text);
+    return digits;
+}
+
+inline void put_int(Series* out, int64_t n) { put(out, digits_of(n).view()); }
 
 // The characters (or bytes) a series value sees; empty without a series.
 inline std::string_view chars_of(const Value& v) {
-    if (!v.as.ser.series) return {};
-    return {series_text(v.as.ser.series) + value_index(v), size_t(value_length(v))};
+    int64_t n = value_length(v);
+    return n ? std::string_view(series_text(v.as.ser.series) + value_index(v), size_t(n)) : std::string_view();
 }
 
 inline std::string_view symbol_text(const Symbol* name) {

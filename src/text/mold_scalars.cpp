@@ -1,6 +1,4 @@
 // Numbers, characters, tuples, pairs, money, times, dates and datatypes.
-#include <charconv>
-
 #include "core/calendar.h"
 #include "text/mold_internal.h"
 
@@ -14,9 +12,8 @@ constexpr std::string_view month_names[12] = {
 
 // n in decimal, zero-padded to `width` characters as "%0*lld" does.
 void put_padded(Series* out, int64_t n, int width) {
-    char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    std::string_view text(digits, size_t(end - digits));
+    Digits digits = digits_of(n);
+    std::string_view text = digits.view();
     if (n < 0) {
         put(out, '-');
         text.remove_prefix(1);
@@ -29,9 +26,8 @@ void put_padded(Series* out, int64_t n, int width) {
 // The nanoseconds as "." and nine digits without their trailing zeros.
 void put_fraction(Series* out, int64_t nanos) {
     if (nanos <= 0) return;
-    char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, nanos).ptr;
-    std::string_view text(digits, size_t(end - digits));
+    Digits digits = digits_of(nanos);
+    std::string_view text = digits.view();
     put(out, '.');
     for (int pad = 9 - int(text.size()); pad > 0; pad--) put(out, '0');
     put(out, text.substr(0, text.find_last_not_of('0') + 1));
@@ -105,9 +101,7 @@ void mold_money(Series* out, const Value& v, MoldMode) {
     uint64_t magnitude = amount < 0 ? 0 - uint64_t(amount) : uint64_t(amount);
     if (amount < 0) put(out, '-');
     put(out, '$');
-    char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, magnitude / 10000).ptr;
-    put(out, std::string_view(digits, size_t(end - digits)));
+    put(out, digits_of(magnitude / 10000).view());
     put(out, '.');
     put_padded(out, int64_t(magnitude % 10000 / 100), 2);
 }

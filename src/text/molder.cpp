@@ -1,25 +1,9 @@
 // The molder's entry points and the table that picks each type's writer.
 #include <array>
-#include <charconv>
 
 #include "text/mold_internal.h"
 
 namespace qv {
-
-namespace mold {
-
-void put_int(Series* out, int64_t n) {
-    char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    put(out, std::string_view(digits, size_t(end - digits)));
-}
-
-void put_spaces(Series* out, int64_t n) {
-    constexpr std::string_view spaces = "                                ";
-    for (; n > 0; n -= int64_t(spaces.size())) put(out, spaces.substr(0, size_t(std::min<int64_t>(n, spaces.size()))));
-}
-
-}  // namespace mold
 
 namespace {
 

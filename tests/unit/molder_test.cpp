@@ -403,6 +403,17 @@ TEST(MoldBlocks, MoldOnlyDropsTheOuterBrackets) {
     }
 }
 
+TEST(MoldEntryPoints, TextsForNativesAndTheStructHook) {
+    Value b = block({str("a b"), integer_value(1)});
+    EXPECT_STREQ(form_cstr(b), "a b 1");
+    EXPECT_STREQ(mold_cstr(b), "[\"a b\" 1]");
+
+    set_struct_molder([](Series* out, const Value&) { series_append_text(out, "make struct! [a [int]] [1]"); });
+    EXPECT_EQ(molded(block({typed(TypeId::Struct)})), "[make struct! [a [int]] [1]]");
+    set_struct_molder(nullptr);
+    EXPECT_EQ(molded(typed(TypeId::Struct)), "make struct! [] []");
+}
+
 TEST(MoldBlocks, BlocksThatContainThemselvesAreCut) {
     Value direct = block({integer_value(1)});
     series_append_value(direct.as.ser.series, direct);
