@@ -1,14 +1,15 @@
 // Error values.
 //
-// An error is shown as the spec that describes it, one field per item of the
-// error cell, in the reading that `disarm` gives the cell:
+// The plain error that the `error` native makes has nothing in its cell; it
+// molds as an error made from an empty text: make error! "". An error that
+// `try` built is shown as the spec that describes it, one field per item of
+// the cell, in the reading that `disarm` gives the cell:
 //     make error! [code: 300 type: script id: no-value arg1: foo]
-// The code is left out when it is 0; type and id are always written (a null
-// text reads as user and error); each argument that is present appears as
-// its kind reads back: a word bare, a lit-word with its quote, a string
-// molded, a list of datatype names in brackets. The near block is left out:
-// it is where the error happened, not what it is. An error value without a
-// cell is "make error! []". Mold and form give the same text.
+// Type and id are always written (a null text reads as user and error); each
+// argument that is present appears as its kind reads back: a word bare, a
+// lit-word with its quote, a string molded, a list of datatype names in
+// brackets. The near block is left out: it is where the error happened, not
+// what it is. Mold and form give the same text.
 #include <array>
 
 #include "core/error.h"
@@ -41,12 +42,9 @@ void put_argument(Series* out, const char* text, ErrorArgKind kind) {
 }
 
 void put_error_fields(Series* out, const ErrorCell& cell) {
-    if (cell.code != 0) {
-        put(out, "code: ");
-        put_int(out, cell.code);
-        put(out, ' ');
-    }
-    put(out, "type: ");
+    put(out, "code: ");
+    put_int(out, cell.code);
+    put(out, " type: ");
     put(out, cell.type ? cell.type : "user");
     put(out, " id: ");
     put(out, cell.id ? cell.id : "error");
@@ -59,9 +57,15 @@ void put_error_fields(Series* out, const ErrorCell& cell) {
 
 }  // namespace
 
+// Every error `try` builds has a code; the plain error has none.
 void mold_error(Series* out, const Value& v, MoldMode) {
+    const ErrorCell* cell = v.as.error;
+    if (!cell || cell->code == 0) {
+        put(out, "make error! \"\"");
+        return;
+    }
     put(out, "make error! [");
-    if (v.as.error) put_error_fields(out, *v.as.error);
+    put_error_fields(out, *cell);
     put(out, ']');
 }
 

@@ -568,6 +568,8 @@ TEST(MoldObjects, ErrorsShowTheirCell) {
     auto* user = alloc_new<ErrorCell>();
     *user = {800, "user", "boom", {"boom", "say \"x\"", "x"},
              {ErrorArgKind::String, ErrorArgKind::String, ErrorArgKind::LitWord}, nullptr};
+    auto* unnamed = alloc_new<ErrorCell>();
+    unnamed->code = 800;
     const MoldCase cases[] = {
         {"no arguments", error_value(math), "make error! [code: 400 type: math id: zero-divide]",
          "make error! [code: 400 type: math id: zero-divide]"},
@@ -579,9 +581,10 @@ TEST(MoldObjects, ErrorsShowTheirCell) {
         {"strings and a lit-word", error_value(user),
          "make error! [code: 800 type: user id: boom arg1: \"boom\" arg2: {say \"x\"} arg3: 'x]",
          "make error! [code: 800 type: user id: boom arg1: \"boom\" arg2: {say \"x\"} arg3: 'x]"},
-        {"all-zero cell", error_value(alloc_new<ErrorCell>()), "make error! [type: user id: error]",
-         "make error! [type: user id: error]"},
-        {"no cell", error_value(nullptr), "make error! []", "make error! []"},
+        {"null type and id", error_value(unnamed), "make error! [code: 800 type: user id: error]",
+         "make error! [code: 800 type: user id: error]"},
+        {"all-zero cell", error_value(alloc_new<ErrorCell>()), "make error! \"\"", "make error! \"\""},
+        {"no cell", error_value(nullptr), "make error! \"\"", "make error! \"\""},
     };
     expect_texts(cases);
 }
