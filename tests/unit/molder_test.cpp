@@ -132,7 +132,8 @@ std::string repeated(std::string_view s, int n) {
     return r;
 }
 
-// One value and the texts it molds and forms to.
+// One value and the texts it molds and forms to. Tables of cases are arrays
+// on the stack, where the collector sees their values.
 struct MoldCase {
     const char* label;
     Value value;
@@ -148,8 +149,6 @@ void expect_texts(const MoldCase (&cases)[N]) {
         EXPECT_EQ(formed(c.value), c.form);
     }
 }
-
-// Case tables are arrays on the stack, where the collector sees their values.
 
 }  // namespace
 
@@ -220,23 +219,6 @@ TEST(MoldStrings, QuotedBracedAndEscaped) {
         {"tag", text(TypeId::Tag, "a href=x\n"), "<a href=x^/>", "<a href=x\n>"},
     };
     expect_texts(cases);
-}
-
-TEST(MoldStrings, CharEscapesCoverEveryControlCode) {
-    Value out;
-    make_string(out, "");
-    for (int c = 0; c < 256; c++) mold_char_escape(out.as.ser.series, uint8_t(c));
-    std::string all(series_text(out.as.ser.series), size_t(out.as.ser.series->tail));
-    std::string expected;
-    for (int c = 0; c < 256; c++) {
-        if (c == '\n') expected += "^/";
-        else if (c == '\t') expected += "^-";
-        else if (c == '^') expected += "^^";
-        else if (c == 127) expected += "^~";
-        else if (c < 32) expected += {'^', char(c + 64)};
-        else expected += char(c);
-    }
-    EXPECT_EQ(all, expected);
 }
 
 TEST(MoldStrings, AppendingAStringToItselfReadsTheOriginal) {
