@@ -75,18 +75,18 @@ std::string_view digit_run(const Cursor& c, size_t from) {
     return std::string_view(c.p + from, i - from);
 }
 
-// Digits at the cursor as an unsigned number that wraps around; the time
-// fields take its low 32 or 64 bits.
-uint64_t read_wrapping(Cursor& c) {
-    uint64_t v = 0;
-    for (; is_digit(c.peek()); ++c.p) v = v * 10 + uint64_t(*c.p - '0');
-    return v;
-}
-
+// Digits as an unsigned number that wraps around; the time fields take its
+// low 32 or 64 bits.
 uint64_t wrapping_value(std::string_view digits) {
     uint64_t v = 0;
     for (char ch : digits) v = v * 10 + uint64_t(ch - '0');
     return v;
+}
+
+uint64_t read_wrapping(Cursor& c) {
+    std::string_view digits = digit_run(c, 0);
+    c.p += digits.size();
+    return wrapping_value(digits);
 }
 
 int64_t read_saturating(Cursor& c) {
@@ -143,40 +143,51 @@ Value& scan_time(Cursor& c, Value& out, std::string_view hour_digits, bool negat
     return set_time(out, int64_t(int32_t(whole)), nanos);
 }
 
-// The time of day, zone and "Z" that may follow either form of date.
+struct TimeOfDay {
+    bool present;
+    uint64_t secs;  // 64-bit arithmetic, wrapping
+    int32_t nanos;
+};
+
+// After a date: "/" or "T", hours, optional ":" minutes and ":" seconds, an
+// optional fraction.
+TimeOfDay read_time_of_day(Cursor& c) {
+    if ((c.peek() != '/' && c.peek() != 'T') || !is_digit(c.peek(1))) return {false, 0, 0};
+    ++c.p;
+    uint64_t hours = read_wrapping(c), minutes = 0, seconds = 0;
+    if (at_field(c, ':')) {
+        ++c.p;
+        minutes = read_wrapping(c);
+        if (at_field(c, ':')) {
+            ++c.p;
+            seconds = read_wrapping(c);
+        }
+    }
+    int32_t nanos = at_field(c, '.') ? read_fraction_nanos(c) : 0;
+    return {true, hours * 3600 + minutes * 60 + seconds, nanos};
+}
+
+// After a date or its time: a signed zone of hours and optional ":" minutes,
+// in minutes.
+int32_t read_zone(Cursor& c) {
+    if (!is_sign(c.peek()) || !is_digit(c.peek(1))) return 0;
+    bool west = c.peek() == '-';
+    ++c.p;
+    uint32_t hours = uint32_t(read_wrapping(c)), minutes = 0;
+    if (at_field(c, ':')) {
+        ++c.p;
+        minutes = uint32_t(read_wrapping(c));
+    }
+    uint32_t offset = hours * 60u + minutes;
+    return int32_t(west ? 0u - offset : offset);
+}
+
+// The day number needs no range checks: month 13 or day 0 roll over.
 Value& finish_date(Cursor& c, Value& out, int64_t year, int64_t month, int64_t day) {
-    int64_t day_number = days_from_civil(year, month, day);
-    bool has_time = (c.peek() == '/' || c.peek() == 'T') && is_digit(c.peek(1));
-    uint64_t secs = 0;
-    int32_t nanos = 0;
-    if (has_time) {
-        ++c.p;
-        uint64_t hours = read_wrapping(c), minutes = 0, seconds = 0;
-        if (at_field(c, ':')) {
-            ++c.p;
-            minutes = read_wrapping(c);
-            if (at_field(c, ':')) {
-                ++c.p;
-                seconds = read_wrapping(c);
-            }
-        }
-        if (at_field(c, '.')) nanos = read_fraction_nanos(c);
-        secs = hours * 3600 + minutes * 60 + seconds;
-    }
-    int32_t zone = 0;
-    if (is_sign(c.peek()) && is_digit(c.peek(1))) {
-        bool west = c.peek() == '-';
-        ++c.p;
-        uint32_t hours = uint32_t(read_wrapping(c)), minutes = 0;
-        if (at_field(c, ':')) {
-            ++c.p;
-            minutes = uint32_t(read_wrapping(c));
-        }
-        uint32_t offset = hours * 60u + minutes;
-        zone = int32_t(west ? 0u - offset : offset);
-    }
+    TimeOfDay time = read_time_of_day(c);
+    int32_t zone = read_zone(c);
     if (lower(c.peek()) == 'z') ++c.p;
-    return set_date(out, day_number, has_time, int64_t(secs), nanos, zone);
+    return set_date(out, days_from_civil(year, month, day), time.present, int64_t(time.secs), time.nanos, zone);
 }
 
 constexpr std::string_view month_names = "janfebmaraprmayjunjulaugsepoctnovdec";
@@ -189,8 +200,10 @@ int month_at(const Cursor& c, size_t at) {
     return 0;
 }
 
-bool starts_integer(const Cursor& c) {
-    return is_digit(c.peek()) || (is_sign(c.peek()) && is_digit(c.peek(1)));
+// A digit, or a sign and a digit, at `at`; with `dot` a '.' may stand for the digit.
+bool starts_digits(const Cursor& c, size_t at, bool dot) {
+    auto leads = [&](char ch) { return is_digit(ch) || (dot && ch == '.'); };
+    return leads(c.peek(at)) || (is_sign(c.peek(at)) && leads(c.peek(at + 1)));
 }
 
 // At a sign or digit: the signed number held to 0..255.
@@ -210,7 +223,7 @@ Value& scan_tuple(Cursor& c, Value& out) {
         parts[count++] = read_tuple_part(c);
         if (c.peek() != '.') break;
         ++c.p;
-        if (count == tuple_max || !starts_integer(c)) break;
+        if (count == tuple_max || !starts_digits(c, 0, false)) break;
     }
     set_tuple(out, 0, 0, 0, 0);
     for (int i = 0; i < count; ++i) out.as.tuple[i] = parts[i];
@@ -230,27 +243,27 @@ Value& scan_pair(Cursor& c, Value& out, int64_t x) {
     return set_pair(out, x, rounded_integer(negative ? -y : y));
 }
 
-// What follows the leading digits of a number token (their end at `k`).
-enum class NumberForm { Integer, Time, NamedDate, NumericDate, DotForm, Exponent, Pair };
+// Offset just past the run of digits that starts at `from`.
+size_t after_digits(const Cursor& c, size_t from) { return from + digit_run(c, from).size(); }
 
+enum class NumberForm { Integer, Decimal, Time, NamedDate, NumericDate, Tuple, Pair };
+
+// What the characters after the leading digits (which end at `k`) make of
+// a number token.
 NumberForm number_form(const Cursor& c, size_t k) {
-    char d = c.peek(k), after = c.peek(k + 1);
-    bool signed_digit = is_sign(after) && is_digit(c.peek(k + 2));
-    switch (d) {
+    char after = c.peek(k + 1);
+    switch (c.peek(k)) {
     case ':': return NumberForm::Time;
     case '-':
     case '/':
         if (is_letter(after)) return month_at(c, k + 1) ? NumberForm::NamedDate : NumberForm::Integer;
-        return is_digit(after) ? NumberForm::NumericDate : NumberForm::Integer;
-    case '.': return NumberForm::DotForm;
+        return is_digit(after) && c.peek(after_digits(c, k + 1)) == '-' ? NumberForm::NumericDate
+                                                                         : NumberForm::Integer;
+    case '.': return c.peek(after_digits(c, k + 1)) == '.' ? NumberForm::Tuple : NumberForm::Decimal;
     case 'e':
-    case 'E': return is_digit(after) || signed_digit ? NumberForm::Exponent : NumberForm::Integer;
+    case 'E': return starts_digits(c, k + 1, false) ? NumberForm::Decimal : NumberForm::Integer;
     case 'x':
-    case 'X': {
-        bool sign_then_dot = is_sign(after) && c.peek(k + 2) == '.';
-        return is_digit(after) || after == '.' || signed_digit || sign_then_dot ? NumberForm::Pair
-                                                                                : NumberForm::Integer;
-    }
+    case 'X': return starts_digits(c, k + 1, true) ? NumberForm::Pair : NumberForm::Integer;
     default: return NumberForm::Integer;
     }
 }
@@ -267,15 +280,13 @@ Value& scan_named_date(Cursor& c, Value& out, int64_t day, size_t k) {
     return finish_date(c, out, year, month, day);
 }
 
-// year-month-day; false (cursor unmoved) when the second separator is not '-'.
-bool scan_numeric_date(Cursor& c, Value& out, int64_t year, size_t k) {
-    std::string_view month_digits = digit_run(c, k + 1);
-    size_t second = k + 1 + month_digits.size();
-    if (c.peek(second) != '-') return false;
-    c.p += second + 1;
+// year-month-day; the separator after the month is a '-'.
+Value& scan_numeric_date(Cursor& c, Value& out, int64_t year, size_t k) {
+    c.p += k + 1;
+    int64_t month = read_saturating(c);
+    ++c.p;
     int64_t day = read_saturating(c);
-    finish_date(c, out, year, saturated_integer(month_digits, false), day);
-    return true;
+    return finish_date(c, out, year, month, day);
 }
 
 }  // namespace
@@ -304,31 +315,25 @@ bool scan_number(Cursor& c, Value& out) {
     }
     std::string_view digits = digit_run(c, first);
     size_t k = first + digits.size();
+    int64_t number = saturated_integer(digits, negative);
     switch (number_form(c, k)) {
+    case NumberForm::Decimal: scan_decimal(c, out); break;
+    case NumberForm::Tuple: scan_tuple(c, out); break;
+    case NumberForm::NamedDate: scan_named_date(c, out, number, k); break;
+    case NumberForm::NumericDate: scan_numeric_date(c, out, number, k); break;
     case NumberForm::Time:
         c.p += k;
         scan_time(c, out, digits, negative);
-        return true;
-    case NumberForm::NamedDate: scan_named_date(c, out, saturated_integer(digits, negative), k); return true;
-    case NumberForm::NumericDate:
-        if (scan_numeric_date(c, out, saturated_integer(digits, negative), k)) return true;
         break;
-    case NumberForm::DotForm:
-        if (c.peek(k + 1 + digit_run(c, k + 1).size()) == '.') {
-            scan_tuple(c, out);
-        } else {
-            scan_decimal(c, out);
-        }
-        return true;
-    case NumberForm::Exponent: scan_decimal(c, out); return true;
     case NumberForm::Pair:
         c.p += k;
-        scan_pair(c, out, saturated_integer(digits, negative));
-        return true;
-    case NumberForm::Integer: break;
+        scan_pair(c, out, number);
+        break;
+    case NumberForm::Integer:
+        c.p += k;
+        set_integer(out, number);
+        break;
     }
-    c.p += k;
-    set_integer(out, saturated_integer(digits, negative));
     return true;
 }
 
