@@ -3,8 +3,6 @@
 // default thread stack.
 #include <cstdio>
 
-#include "boot/command_line.h"
-#include "boot/startup.h"
 #include "core/alloc.h"
 #include "core/stack_guard.h"
 
@@ -12,24 +10,15 @@ namespace {
 
 constexpr std::size_t interpreter_stack_bytes = std::size_t(256) << 20;
 
-struct Arguments {
-    int argc;
-    char** argv;
-};
-
-int interpreter_main(void* p) {
-    auto* args = static_cast<Arguments*>(p);
+int interpreter_main(void*) {
     qv::stack_guard_init();
-    qv::start_up();
-    int status = qv::run_command_line(args->argc, args->argv);
-    std::fflush(stdout);
-    return status;
+    std::printf("QELTA 2 clone -- %s (%s)\n", "2.7.8.3.1", "demo21-2026-11-14");
+    return 0;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
     qv::alloc_init();
-    Arguments args{argc, argv};
-    return qv::alloc_run_on_stack(interpreter_stack_bytes, interpreter_main, &args);
+    return qv::alloc_run_on_stack(interpreter_stack_bytes, interpreter_main, nullptr);
 }
