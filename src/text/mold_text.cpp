@@ -39,17 +39,22 @@ void put_with_replacements(Series* out, std::string_view chars, Special special)
 }
 
 struct StringCounts {
-    size_t quotes = 0, line_feeds = 0, open_braces = 0, close_braces = 0;
+    size_t quotes = 0, line_feeds = 0;
+    bool braces_unbalanced = false;
 };
 
+// Braces are balanced when they nest: equal counts are not enough, as in
+// "}{", whose first brace would end the braced string early.
 StringCounts count_specials(std::string_view chars) {
     StringCounts counts;
+    long depth = 0;
     for (char c : chars) {
         counts.quotes += c == '"';
         counts.line_feeds += c == '\n';
-        counts.open_braces += c == '{';
-        counts.close_braces += c == '}';
+        depth += (c == '{') - (c == '}');
+        counts.braces_unbalanced |= depth < 0;
     }
+    counts.braces_unbalanced |= depth != 0;
     return counts;
 }
 
@@ -116,7 +121,7 @@ void mold_string_chars(Series* out, std::string_view chars) {
         put(out, '"');
         return;
     }
-    put_braced(out, chars, counts.open_braces != counts.close_braces);
+    put_braced(out, chars, counts.braces_unbalanced);
 }
 
 void mold_any_string(Series* out, const Value& v, MoldMode mode) {

@@ -209,6 +209,7 @@ TEST(MoldStrings, QuotedBracedAndEscaped) {
         {"three line feeds brace, written as they are", str("a\nb\nc\n\td"), "{a\nb\nc\n\td}", "a\nb\nc\n\td"},
         {"balanced braces are kept", str("\"{x}\""), "{\"{x}\"}", "\"{x}\""},
         {"unbalanced braces are escaped", str("\"{x^"), "{\"^{x^^}", "\"{x^"},
+        {"equal counts out of order are escaped", str("\"}{"), "{\"^}^{}", "\"}{"},
         {"a lone close brace in a short string", str("}"), "\"}\"", "}"},
         {"from the index", at_index(str("abcd"), 2), "\"cd\"", "cd"},
         {"index past the tail", at_index(str("ab"), 10), "\"\"", ""},
