@@ -59,39 +59,57 @@ Cursor cursor_at(std::string_view text, size_t pos) {
 bool is_closer(char c) { return c == ']' || c == ')'; }
 bool is_opener(char c) { return c == '[' || c == '('; }
 
-// Appends a new empty block or paren to `parent` and returns its series.
-Series* open_nested(Series* parent, char opener) {
-    Series* s = series_new(SeriesKind::Values, 8);
-    Value v;
-    set_series(v, opener == '[' ? TypeId::Block : TypeId::Paren, s, 0);
-    series_append_value(parent, v);
-    return s;
+TypeId opened_type(char opener) { return opener == '[' ? TypeId::Block : TypeId::Paren; }
+
+// A block or paren whose closing bracket has not been read yet.
+struct OpenBlock {
+    size_t first;  // where its values start on the pending stack
+    TypeId type;
+};
+
+// Values of open blocks; traced, since they hold series.
+using PendingValues = std::vector<Value, TracedAllocator<Value>>;
+
+// Moves the values of the innermost open block into a series of their
+// final size and leaves the block value in `out`.
+void close_block(PendingValues& pending, std::vector<OpenBlock>& open, Value& out) {
+    OpenBlock block = open.back();
+    open.pop_back();
+    int64_t count = int64_t(pending.size() - block.first);
+    Series* s = series_new(SeriesKind::Values, count);
+    series_insert_values(s, 0, pending.data() + block.first, count);
+    pending.resize(block.first);
+    set_series(out, block.type, s, 0);
 }
 
-// Reads values into `outer` until the end marker that closes it: any closing
-// bracket, an unset from #[unset], or the end of the text (which closes every
-// open block). Nested blocks and parens live on an explicit stack, so nesting
-// depth costs heap, not machine stack. Each new series is appended to its
-// parent as soon as it opens, which also keeps it reachable for the collector.
-void scan_contents(Cursor& c, Series* outer) {
-    std::vector<Series*, TracedAllocator<Series*>> open{outer};
+// Reads the values of a block or paren whose opening bracket is behind the
+// cursor, up to the end marker that closes it: any closing bracket, an
+// unset from #[unset], or the end of the text (which closes every open
+// block). Nested blocks are kept on explicit stacks, so nesting depth costs
+// heap, not machine stack, and each block is allocated once, when it closes.
+void scan_block(Cursor& c, TypeId type, Value& out) {
+    PendingValues pending;
+    std::vector<OpenBlock> open{{0, type}};
     Value v;
-    while (!open.empty()) {
+    for (;;) {
         skip_space(c);
         char ch = c.peek();
-        if (ch == '\0') return;
+        if (is_opener(ch)) {
+            ++c.p;
+            open.push_back({pending.size(), opened_type(ch)});
+            continue;
+        }
         if (is_closer(ch)) {
             ++c.p;
-            open.pop_back();
-        } else if (is_opener(ch)) {
-            ++c.p;
-            open.push_back(open_nested(open.back(), ch));
-        } else if (scan_scalar(c, v).type == TypeId::Unset) {
-            open.pop_back();
-        } else {
-            series_append_value(open.back(), v);
+        } else if (ch != '\0' && scan_scalar(c, v).type != TypeId::Unset) {
+            pending.push_back(v);
+            continue;
         }
+        close_block(pending, open, v);
+        if (open.empty()) break;
+        pending.push_back(v);
     }
+    out = v;
 }
 
 bool is_header_word(const Value& v) {
@@ -144,9 +162,7 @@ Value& scan_value(Value& out, std::string_view text, size_t* pos) {
         set_unset(out);
     } else if (scan::is_opener(ch)) {
         ++c.p;
-        Series* s = series_new(SeriesKind::Values, 8);
-        set_series(out, ch == '[' ? TypeId::Block : TypeId::Paren, s, 0);
-        scan::scan_contents(c, s);
+        scan::scan_block(c, scan::opened_type(ch), out);
     } else {
         scan::scan_scalar(c, out);
     }
@@ -156,9 +172,8 @@ Value& scan_value(Value& out, std::string_view text, size_t* pos) {
 
 Value& load_text(Value& out, std::string_view text, Value* header_out) {
     Cursor c = scan::cursor_at(text, 0);
-    make_block(out);
+    scan::scan_block(c, TypeId::Block, out);
     Series* block = out.as.ser.series;
-    scan::scan_contents(c, block);
     block->newline = 1;
     scan::split_header(block, header_out);
     return out;
