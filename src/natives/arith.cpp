@@ -306,15 +306,15 @@ using Handler = void (*)(Value& out, const Value& a, const Value& b, Op op);
 
 // Rows: first operand, columns: second. An empty cell is `cannot-use`.
 constexpr Handler handlers[kind_count][kind_count] = {
-    //        Int             Dec          Chr      Tup           Par          Tim          Dat           Mon
-    /* Int */ {integers,      decimals,    nullptr, number_tuple, number_pair, number_time, integer_date, number_money},
-    /* Dec */ {decimals,      decimals,    nullptr, number_tuple, number_pair, number_time, nullptr,      number_money},
-    /* Chr */ {char_integer},
-    /* Tup */ {tuple_number,  tuple_number, nullptr, tuples},
-    /* Par */ {pair_number,   pair_number, nullptr, nullptr,      pairs},
-    /* Tim */ {time_number,   time_number, nullptr, nullptr,      nullptr,     times,       time_date},
-    /* Dat */ {date_integer,  nullptr,     nullptr, nullptr,      nullptr,     date_time,   dates},
-    /* Mon */ {money_number,  money_number, nullptr, nullptr,     nullptr,     nullptr,     nullptr,      moneys},
+    //          Int           Dec           Chr           Tup           Par           Tim           Dat           Mon
+    /* Int */  {integers,     decimals,     nullptr,      number_tuple, number_pair,  number_time,  integer_date, number_money},
+    /* Dec */  {decimals,     decimals,     nullptr,      number_tuple, number_pair,  number_time,  nullptr,      number_money},
+    /* Chr */  {char_integer},
+    /* Tup */  {tuple_number, tuple_number, nullptr,      tuples},
+    /* Par */  {pair_number,  pair_number,  nullptr,      nullptr,      pairs},
+    /* Tim */  {time_number,  time_number,  nullptr,      nullptr,      nullptr,      times,        time_date},
+    /* Dat */  {date_integer, nullptr,      nullptr,      nullptr,      nullptr,      date_time,    dates},
+    /* Mon */  {money_number, money_number, nullptr,      nullptr,      nullptr,      nullptr,      nullptr,      moneys},
     /* Other */ {},
 };
 
