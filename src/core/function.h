@@ -49,6 +49,15 @@ struct FunctionRecord {
     Refinement* refinements;    // refinement_count entries
     Param* refinement_args;     // refinement_arg_total entries, in spec order
     Symbol** locals;            // local_count entries
+    int32_t slot_count;         // argument slots of a call: arguments, then per
+                                // refinement its flag and its arguments
+    int32_t* frame_slots;       // functions: frame entry of each argument slot
 };
+
+// Slot of refinement r in the argument array: after the fixed arguments and
+// the flags and arguments of the refinements before it.
+inline int32_t refinement_slot(const FunctionRecord* f, int32_t r) {
+    return f->arg_count + r + f->refinements[r].first_arg;
+}
 
 }  // namespace qv

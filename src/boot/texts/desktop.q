@@ -1,0 +1,5 @@
+QELTA [
+    Title: "View Desktop"
+    Name: viewtop
+    Version: 1.36.0
+]

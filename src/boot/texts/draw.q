@@ -1,0 +1,5 @@
+QELTA [
+    Title: "Draw System"
+    Name: draw
+    Version: 1.1.0
+]

@@ -1,0 +1,5 @@
+QELTA [
+    Title: "Graphics"
+    Name: graphics
+    Version: 1.3.0
+]

@@ -1,0 +1,5 @@
+QELTA [
+    Title: "QELTA Mezzanine Extensions"
+    Name: mezz
+    Version: 1.2.0
+]

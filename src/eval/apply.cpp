@@ -1,0 +1,177 @@
+// Gathering a call's arguments from the block being evaluated.
+#include <cstdint>
+
+#include "core/context.h"
+#include "core/series.h"
+#include "core/stack_guard.h"
+#include "core/symbol.h"
+#include "eval/call.h"
+#include "eval/eval.h"
+#include "eval/native.h"
+#include "eval/value_stack.h"
+
+namespace qv {
+
+namespace {
+
+// Natives may look at slots of a later spec than the one they were called
+// through; a few spare none slots keep such reads inside the array.
+constexpr int32_t min_native_slots = 8;
+
+bool at_end(const Value& block, int64_t position) {
+    return !block.as.ser.series || position >= block.as.ser.series->tail;
+}
+
+const Value& element(const Value& block, int64_t position) { return series_values(block.as.ser.series)[position]; }
+
+// One argument by its kind: evaluated, literal (words become words, a
+// get-word gives its value) or raw. Past the end of the block it is unset.
+void gather_argument(Value& slot, ArgKind kind, const Value& block, int64_t& position) {
+    if (kind == ArgKind::Evaluated) {
+        eval_expr(slot, block, position);
+        return;
+    }
+    if (at_end(block, position)) {
+        set_unset(slot);
+        return;
+    }
+    slot = element(block, position++);
+    if (kind == ArgKind::Raw) return;
+    switch (slot.type) {
+        case TypeId::Word:
+        case TypeId::SetWord:
+        case TypeId::LitWord: slot.type = TypeId::Word; break;
+        case TypeId::GetWord:
+            if (const Value* found = resolve_word(slot))
+                slot = *found;
+            else
+                set_unset(slot);
+            break;
+        default: break;
+    }
+}
+
+int32_t refinement_named(const FunctionRecord* f, const Symbol* name) {
+    for (int32_t r = 0; r < f->refinement_count; r++)
+        if (f->refinements[r].name == name) return r;
+    return -1;
+}
+
+Value* refinement_args(const FunctionRecord* f, Value* slots, int32_t r) { return slots + refinement_slot(f, r) + 1; }
+
+// Arguments of refinements named by a path are always evaluated.
+void gather_path_refinements(const FunctionRecord* f, Value* slots, uint64_t& used, Symbol* const* names, int n,
+                             const Value& block, int64_t& position) {
+    for (int i = 0; i < n; i++) {
+        int32_t r = refinement_named(f, names[i]);
+        if (r < 0) continue;
+        used |= uint64_t(1) << r;
+        Value* args = refinement_args(f, slots, r);
+        for (int32_t k = 0; k < f->refinements[r].arg_count; k++) eval_expr(args[k], block, position);
+    }
+}
+
+// Refinement values written after the arguments, as in copy s /part 3. An
+// unknown or repeated one ends the call and stays in the block.
+void gather_block_refinements(const FunctionRecord* f, Value* slots, uint64_t& used, const Value& block,
+                              int64_t& position) {
+    while (!at_end(block, position) && element(block, position).type == TypeId::Refinement) {
+        int32_t r = refinement_named(f, element(block, position).as.word.name);
+        if (r < 0 || (used >> r & 1)) break;
+        position++;
+        used |= uint64_t(1) << r;
+        const Refinement& ref = f->refinements[r];
+        Value* args = refinement_args(f, slots, r);
+        for (int32_t k = 0; k < ref.arg_count; k++)
+            gather_argument(args[k], f->refinement_args[ref.first_arg + k].kind, block, position);
+    }
+}
+
+void gather_and_call(Value& out, FunctionRecord* f, const Value& block, int64_t& position, Symbol* const* names,
+                     int name_count) {
+    int32_t total = f->slot_count;
+    StackScope scope;
+    Value* slots = scope.take(total < min_native_slots ? min_native_slots : total);
+    for (int32_t i = 0; i < f->arg_count; i++) gather_argument(slots[i], f->args[i].kind, block, position);
+    uint64_t used = 0;
+    gather_path_refinements(f, slots, used, names, name_count, block, position);
+    gather_block_refinements(f, slots, used, block, position);
+    for (int32_t r = 0; r < f->refinement_count; r++)
+        if (used >> r & 1) set_logic(slots[refinement_slot(f, r)], 1);
+    call_function(out, f, slots, total < max_call_slots ? total : max_call_slots);
+}
+
+bool is_applicable(const Value& v) { return v.type == TypeId::Function || v.type == TypeId::Native; }
+
+// do :f 1 2 calls f with 1 and 2: a function right after `do` takes the
+// arguments that follow.
+void apply_do(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
+    StackScope scope;
+    Value* slots = scope.take(min_native_slots);
+    eval_expr(slots[0], block, position);
+    if (is_applicable(slots[0]) && slots[0].as.fn) {
+        Value callee = slots[0];
+        apply_from_block(out, callee, block, position);
+        return;
+    }
+    call_function(out, f, slots, 1);
+}
+
+bool is_make_word(const Value& v) {
+    static Symbol* const make = intern("make");
+    return v.type == TypeId::Word && same_name(v.as.word.name, make);
+}
+
+// `make` takes as many arguments as the datatype it makes needs.
+void apply_make(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
+    StackScope scope;
+    Value* slots = scope.take(min_native_slots);
+    eval_expr(slots[0], block, position);
+    TypeId made = slots[0].type == TypeId::Datatype ? slots[0].as.datatype : TypeId::None;
+    int n = 2;
+    if (made == TypeId::Function) {
+        eval_expr(slots[1], block, position);
+        eval_expr(slots[2], block, position);
+        n = 3;
+        if (!at_end(block, position)) {
+            const Value& next = element(block, position);
+            if (next.type == TypeId::Paren || is_make_word(next)) eval_expr(slots[n++], block, position);
+        }
+    } else if (made == TypeId::Routine) {
+        for (n = 1; n < 4; n++) eval_expr(slots[n], block, position);
+    } else if (made == TypeId::Struct) {
+        eval_expr(slots[1], block, position);
+        if (!at_end(block, position)) eval_expr(slots[2], block, position);
+        n = 3;
+    } else {
+        eval_expr(slots[1], block, position);
+    }
+    call_function(out, f, slots, n);
+}
+
+}  // namespace
+
+void apply_with_refinements(Value& out, const Value& callee, const Value& block, int64_t& position,
+                            Symbol* const* refinements, int refinement_count) {
+    check_stack();
+    FunctionRecord* f = callee.as.fn;
+    if (!f) {
+        set_none(out);
+        return;
+    }
+    static const int row_do = native_index("do");
+    static const int row_make = native_index("make");
+    if (f->is_native && f->native_index >= 0 && f->native_index == row_do)
+        apply_do(out, f, block, position);
+    else if (f->is_native && f->native_index >= 0 && f->native_index == row_make)
+        apply_make(out, f, block, position);
+    else
+        gather_and_call(out, f, block, position, refinements,
+                        refinement_count < max_path_refinements ? refinement_count : max_path_refinements);
+}
+
+void apply_from_block(Value& out, const Value& callee, const Value& block, int64_t& position) {
+    apply_with_refinements(out, callee, block, position, nullptr, 0);
+}
+
+}  // namespace qv

@@ -1,0 +1,104 @@
+// Calling natives, routines and user functions with ready argument slots.
+#include <cstring>
+
+#include "core/context.h"
+#include "core/error.h"
+#include "core/symbol.h"
+#include "eval/call.h"
+#include "eval/eval.h"
+#include "eval/native.h"
+#include "eval/value_stack.h"
+
+namespace qv {
+
+void (*routine_caller)(Value& out, FunctionRecord* f, Value* args, int count) = nullptr;
+
+namespace {
+
+const char* record_name(const FunctionRecord* f) { return f->name ? f->name->text : "?"; }
+
+// Keeps `current_native` right for natives that look up their refinements,
+// also when a nested call unwinds by an error.
+class NativeScope {
+public:
+    explicit NativeScope(FunctionRecord* f) : saved_(current_native) { current_native = f; }
+    ~NativeScope() { current_native = saved_; }
+
+private:
+    FunctionRecord* saved_;
+};
+
+void call_native(Value& out, FunctionRecord* f, Value* args, int count) {
+    if (f->native_index < 0 || f->native_index >= native_table_size)
+        raise_error("native-not-implemented", record_name(f), nullptr);
+    NativeScope scope(f);
+    native_table[f->native_index].fn(out, args, count);
+}
+
+// A call's arguments live in the function's one frame only while the call
+// runs: the frame's values and size are snapshot on entry and put back on
+// leaving, so recursion sees its own arguments again after an inner call.
+// The snapshot is put back also when an error unwinds through the call, so
+// an error caught inside an outer call of the same function does not leave
+// the outer call looking at the failed call's arguments.
+class FrameSnapshot {
+public:
+    FrameSnapshot(Context* frame, StackScope& scope)
+        : frame_(frame), count_(frame->count), values_(scope.take_copy(frame->values, frame->count)) {}
+    ~FrameSnapshot() {
+        std::memcpy(static_cast<void*>(frame_->values), values_, sizeof(Value) * size_t(count_));
+        context_truncate(frame_, count_);
+    }
+    FrameSnapshot(const FrameSnapshot&) = delete;
+    FrameSnapshot& operator=(const FrameSnapshot&) = delete;
+
+private:
+    Context* frame_;
+    int32_t count_;
+    Value* values_;
+};
+
+// Fixed arguments beyond the passed count keep what the frame holds;
+// refinement slots beyond it read as not used.
+void store_arguments(const FunctionRecord* f, Context* frame, const Value* args, int count) {
+    if (!f->frame_slots || frame != f->frame) return;
+    for (int32_t i = 0; i < f->slot_count; i++) {
+        int32_t entry = f->frame_slots[i];
+        if (entry < 0) continue;
+        if (i < count)
+            frame->values[entry] = args[i];
+        else if (i >= f->arg_count)
+            set_none(frame->values[entry]);
+    }
+}
+
+void call_user_function(Value& out, FunctionRecord* f, Value* args, int count) {
+    Context* frame = f->frame ? f->frame : context_new_child(current_context);
+    {
+        StackScope scope;
+        FrameSnapshot snapshot(frame, scope);
+        store_arguments(f, frame, args, count);
+        Context* saved = current_context;
+        eval_block(out, f->body, 0, frame);
+        current_context = saved;
+    }
+    if (control_signal == 2) {
+        control_signal = 0;
+        out = return_value;
+    }
+}
+
+}  // namespace
+
+void call_function(Value& out, FunctionRecord* f, Value* args, int count) {
+    if (f->is_routine) {
+        if (!routine_caller) raise_error("native-not-implemented", record_name(f), nullptr);
+        routine_caller(out, f, args, count);
+    } else if (f->is_native) {
+        call_native(out, f, args, count);
+    } else {
+        call_user_function(out, f, args, count);
+    }
+}
+
+}  // namespace qv

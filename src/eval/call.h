@@ -1,0 +1,40 @@
+// Making functions and calling anything callable.
+#pragma once
+
+#include <cstdint>
+
+#include "core/function.h"
+#include "core/value.h"
+
+namespace qv {
+
+// Most slots one call passes.
+constexpr int max_call_slots = 500;
+// Most refinement names a path hands to a call.
+constexpr int max_path_refinements = 32;
+
+// Fills the argument, refinement and local tables of f from a spec block
+// (any other spec leaves them empty). Types and doc strings are ignored.
+void parse_spec(FunctionRecord* f, const Value& spec);
+// A user function: the spec parsed, a frame context under the defining
+// context (taken from the first bound word of the body, else of the spec,
+// else `current_context`) and the body bound to it.
+FunctionRecord* make_function(const Value& spec, const Value& body);
+// What `native`, `action`, `op` and `routine` make: a native record with no
+// row yet; the first set-word that names it attaches it (see eval.cpp).
+FunctionRecord* make_native_declaration(const Value& spec);
+
+// Performs the foreign call of a routine; set by the foreign-function layer.
+// Until it is, calling a routine raises `native-not-implemented`.
+extern void (*routine_caller)(Value& out, FunctionRecord* f, Value* args, int count);
+
+// Calls a record with ready argument slots.
+void call_function(Value& out, FunctionRecord* f, Value* args, int count);
+// Gathers the callee's arguments from the block at `position` (advancing
+// it) and calls it.
+void apply_from_block(Value& out, const Value& callee, const Value& block, int64_t& position);
+// The same with refinements named by a path (at most 32 are used).
+void apply_with_refinements(Value& out, const Value& callee, const Value& block, int64_t& position,
+                            Symbol* const* refinements, int refinement_count);
+
+}  // namespace qv

@@ -1,0 +1,85 @@
+#include "eval/diagnostics.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/context.h"
+#include "core/error.h"
+#include "core/series.h"
+#include "core/symbol.h"
+#include "eval/eval.h"
+#include "text/molder.h"
+
+namespace qv {
+
+namespace {
+
+// Molds for a report. A value too deep to mold must not replace the error
+// being reported, so a failure shows as "..." and the error globals survive.
+const char* mold_for_report(const Value& v) {
+    const char* saved[] = {error_id, error_arg1, error_arg2, error_arg3};
+    const char* text = "...";
+    try {
+        ErrorCatcher catcher;
+        text = mold_cstr(v);
+    } catch (const RaisedError&) {
+    }
+    error_id = saved[0];
+    error_arg1 = saved[1];
+    error_arg2 = saved[2];
+    error_arg3 = saved[3];
+    return text;
+}
+
+// " value" for each element from `first` through `last` (clamped), then a
+// line feed.
+void print_near(Series* s, int64_t first, int64_t last) {
+    if (first < 0) first = 0;
+    for (int64_t i = first; i <= last && i < s->tail; i++) {
+        Value element = series_values(s)[i];
+        std::fprintf(stderr, " %s", mold_for_report(element));
+    }
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+void print_error_trace() {
+    if (!std::getenv("Q2_TRACE")) return;
+    if (eval_series_type != TypeId::Block || !eval_series || eval_series->tail == 0) return;
+    std::fflush(stdout);
+    auto text = [](const char* t) { return t ? t : ""; };
+    std::fprintf(stderr, "** error '%s %s %s' near:", text(error_id), text(error_arg1), text(error_arg2));
+    print_near(eval_series, eval_position - 6, eval_position + 5);
+}
+
+bool is_traced_name(const Symbol* name) {
+    static const Symbol* const traced[] = {intern("facet-words"), intern("vid-words"), intern("track")};
+    for (const Symbol* t : traced)
+        if (t == name) return true;
+    return false;
+}
+
+}  // namespace
+
+void print_not_defined(const Symbol* name, Series* block, int64_t after) {
+    std::fflush(stdout);
+    bool in_root = context_find(root_context, name) != nullptr;
+    std::fprintf(stderr, "** not-defined '%s' idx=%lld len=%lld root?=%d near:", name->text, (long long)after,
+                 (long long)(block ? block->tail : 0), in_root ? 1 : 0);
+    if (block)
+        print_near(block, after - 6, after + 5);
+    else
+        std::fputc('\n', stderr);
+}
+
+void trace_assignment(const Value& set_word) {
+    if (!is_traced_name(set_word.as.word.name) || !std::getenv("Q2_SETTRACE")) return;
+    std::fflush(stdout);
+    std::fprintf(stderr, "SET %s wc=%p Current=%p Root=%p\n", set_word.as.word.name->text,
+                 static_cast<void*>(set_word.as.word.binding), static_cast<void*>(current_context),
+                 static_cast<void*>(root_context));
+}
+
+void install_error_trace() { error_trace_hook = print_error_trace; }
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+// Diagnostics on standard error: the not-defined report, the error trace
+// (Q2_TRACE) and the assignment trace (Q2_SETTRACE). Each shows the values
+// around a position of the block being evaluated.
+#pragma once
+
+#include <cstdint>
+
+#include "core/value.h"
+
+namespace qv {
+
+// "** not-defined 'name' idx=.. len=.. root?=.. near: ..." for an undefined
+// word; `after` is the position just past the word.
+void print_not_defined(const Symbol* name, Series* block, int64_t after);
+
+// Reports assignments to a few names that the GUI texts are debugged by.
+void trace_assignment(const Value& set_word);
+
+// Makes `raise_error` print where evaluation was when Q2_TRACE is set.
+void install_error_trace();
+
+}  // namespace qv

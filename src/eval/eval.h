@@ -1,0 +1,47 @@
+// The evaluator: runs blocks expression by expression.
+//
+// There is no parse tree: evaluation walks the values of a block with a
+// position. An expression is one value plus the infix operators after it,
+// combined strictly left to right. Words holding functions or natives call
+// them with arguments gathered from the same block (see call.h).
+#pragma once
+
+#include <cstdint>
+
+#include "core/value.h"
+
+namespace qv {
+
+// Unwinding state of `break` (1) and `return`/`exit` (2); 0 when normal.
+// Block evaluation stops while it is set; loops and calls clear their own.
+extern int control_signal;
+// What `return` carried (none for `exit`).
+extern Value return_value;
+
+// Where evaluation is, for error traces: the series being stepped, its
+// value type, and the position of the value under evaluation.
+extern Series* eval_series;
+extern TypeId eval_series_type;
+extern int64_t eval_position;
+
+// Evaluates the value at `position` (counted from element 0 of the block's
+// series, whatever the block value's index) and moves past what it used.
+// At or past the tail the result is unset and position stays.
+void eval_next(Value& out, const Value& block, int64_t& position);
+// `eval_next`, then any infix operators that follow.
+void eval_expr(Value& out, const Value& block, int64_t& position);
+// Evaluates expressions from `start` to the tail with `current_context` set
+// to ctx, stopping early while `control_signal` is set. The result is the
+// last expression's value (unset for none); returns the position reached.
+// A value that is not a block or paren evaluates to itself.
+int64_t eval_block(Value& out, const Value& block, int64_t start, Context* ctx);
+// `eval_block` from element 0 in the present context.
+void do_block(Value& out, const Value& block);
+// Evaluates every expression of a block or paren from its index into a new
+// block; other values are returned unchanged.
+void reduce_block(Value& out, const Value& value);
+
+// The iteration cap of loops (Q2_LOOP_LIMIT, read once); 0 means none.
+int loop_limit();
+
+}  // namespace qv

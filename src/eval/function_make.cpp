@@ -1,0 +1,165 @@
+// Building function records: spec parsing, frames, defining contexts.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/alloc.h"
+#include "core/bind.h"
+#include "core/context.h"
+#include "core/series.h"
+#include "core/symbol.h"
+#include "eval/call.h"
+
+namespace qv {
+
+namespace {
+
+struct SpecTables {
+    std::vector<Param> args;
+    std::vector<Refinement> refinements;
+    std::vector<Param> refinement_args;
+    std::vector<Symbol*> locals;
+};
+
+ArgKind kind_of_word(TypeId t) {
+    return t == TypeId::LitWord ? ArgKind::Literal : t == TypeId::GetWord ? ArgKind::Raw : ArgKind::Evaluated;
+}
+
+bool is_param_word(TypeId t) { return t == TypeId::Word || t == TypeId::LitWord || t == TypeId::GetWord; }
+
+void read_spec(const Value& spec, SpecTables& t) {
+    static Symbol* const local = intern("local");
+    int r = -1;
+    bool locals_mode = false;
+    for (int64_t i = 0; i < value_length(spec); i++) {
+        const Value& v = value_at(spec)[i];
+        if (v.type == TypeId::Refinement) {
+            locals_mode = same_name(v.as.word.name, local);
+            r = -1;
+            if (!locals_mode && t.refinements.size() < size_t(max_refinements)) {
+                t.refinements.push_back({v.as.word.name, int32_t(t.refinement_args.size()), 0});
+                r = int(t.refinements.size()) - 1;
+            }
+        } else if (is_param_word(v.type)) {
+            Param p{v.as.word.name, kind_of_word(v.type)};
+            if (locals_mode) {
+                if (t.locals.size() < size_t(max_locals)) t.locals.push_back(p.name);
+            } else if (r < 0) {
+                if (t.args.size() < size_t(max_args)) t.args.push_back(p);
+            } else if (t.refinement_args.size() < size_t(max_refinement_args)) {
+                t.refinement_args.push_back(p);
+                t.refinements[size_t(r)].arg_count++;
+            }
+        }
+    }
+}
+
+template <typename T>
+T* heap_copy(const std::vector<T>& items) {
+    T* copy = alloc_array<T>(items.size());
+    if (!items.empty()) std::memcpy(static_cast<void*>(copy), items.data(), sizeof(T) * items.size());
+    return copy;
+}
+
+// Adds an entry of value none for every name in the frame's order: the
+// arguments, each refinement followed by its arguments, the locals.
+void fill_frame(Context* frame, const FunctionRecord* f) {
+    Value none{};
+    for (int32_t i = 0; i < f->arg_count; i++) context_append(frame, f->args[i].name, none);
+    for (int32_t r = 0; r < f->refinement_count; r++) {
+        const Refinement& ref = f->refinements[r];
+        context_append(frame, ref.name, none);
+        for (int32_t k = 0; k < ref.arg_count; k++)
+            context_append(frame, f->refinement_args[ref.first_arg + k].name, none);
+    }
+    for (int32_t i = 0; i < f->local_count; i++) context_append(frame, f->locals[i], none);
+}
+
+// The frame entry that receives each argument slot, found once here so a
+// call stores its arguments without a search.
+void map_frame_slots(FunctionRecord* f) {
+    f->frame_slots = static_cast<int32_t*>(alloc_atomic(sizeof(int32_t) * size_t(f->slot_count ? f->slot_count : 1)));
+    int32_t slot = 0;
+    auto map = [&](Symbol* name) { f->frame_slots[slot++] = context_find_index(f->frame, name); };
+    for (int32_t i = 0; i < f->arg_count; i++) map(f->args[i].name);
+    for (int32_t r = 0; r < f->refinement_count; r++) {
+        const Refinement& ref = f->refinements[r];
+        map(ref.name);
+        for (int32_t k = 0; k < ref.arg_count; k++) map(f->refinement_args[ref.first_arg + k].name);
+    }
+}
+
+bool is_bindable(TypeId t) { return t == TypeId::Word || t == TypeId::SetWord || t == TypeId::GetWord; }
+
+// The binding of the first bound word met depth-first in a block and the
+// blocks, parens and paths inside it. A block that contains itself is
+// walked once.
+Context* first_binding(const Value& block) {
+    if (!is_any_block(block.type) || !block.as.ser.series) return nullptr;
+    struct Pending {
+        Series* series;
+        int64_t next;
+    };
+    std::vector<Pending> stack{{block.as.ser.series, 0}};
+    std::vector<Series*> seen{block.as.ser.series};
+    while (!stack.empty()) {
+        Pending& top = stack.back();
+        if (top.next >= top.series->tail) {
+            stack.pop_back();
+            continue;
+        }
+        const Value& v = series_values(top.series)[top.next++];
+        if (is_bindable(v.type) && v.as.word.binding) return v.as.word.binding;
+        Series* inner = is_any_block(v.type) ? v.as.ser.series : nullptr;
+        if (inner && std::find(seen.begin(), seen.end(), inner) == seen.end()) {
+            seen.push_back(inner);
+            stack.push_back({inner, 0});
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void parse_spec(FunctionRecord* f, const Value& spec) {
+    SpecTables t;
+    if (spec.type == TypeId::Block && spec.as.ser.series) read_spec(spec, t);
+    f->arg_count = int32_t(t.args.size());
+    f->refinement_count = int32_t(t.refinements.size());
+    f->refinement_arg_total = int32_t(t.refinement_args.size());
+    f->local_count = int32_t(t.locals.size());
+    f->args = heap_copy(t.args);
+    f->refinements = heap_copy(t.refinements);
+    f->refinement_args = heap_copy(t.refinement_args);
+    f->locals = heap_copy(t.locals);
+    f->slot_count = f->arg_count + f->refinement_count + f->refinement_arg_total;
+}
+
+FunctionRecord* make_function(const Value& spec, const Value& body) {
+    auto* f = alloc_new<FunctionRecord>();
+    f->refcount = 1;
+    f->native_index = -1;
+    f->spec = spec;
+    f->body = body;
+    f->defining_context = first_binding(body);
+    if (!f->defining_context) f->defining_context = first_binding(spec);
+    if (!f->defining_context) f->defining_context = current_context;
+    parse_spec(f, spec);
+    f->frame = context_new_child(f->defining_context);
+    fill_frame(f->frame, f);
+    map_frame_slots(f);
+    bind_known(body, f->frame);
+    return f;
+}
+
+FunctionRecord* make_native_declaration(const Value& spec) {
+    auto* f = alloc_new<FunctionRecord>();
+    f->refcount = 1;
+    f->is_native = true;
+    f->native_index = -1;
+    f->spec = spec;
+    parse_spec(f, spec);
+    return f;
+}
+
+}  // namespace qv

@@ -1,0 +1,58 @@
+// The native table and native records.
+//
+// Every built-in native is one row of a fixed table (name, argument spec
+// text, entry point); a row's position is its native index. Start-up turns
+// each row into a `native!` value in `root_context`, and boot-text
+// declarations (native [...], action [...]) reach their row by name when a
+// set-word first names them.
+#pragma once
+
+#include <string_view>
+
+#include "core/function.h"
+#include "core/value.h"
+
+namespace qv {
+
+// A native writes its result into `out`; `args` holds `count` argument slots
+// laid out as every call lays them out (fixed arguments, then per
+// refinement its flag and its arguments).
+using NativeFn = void (*)(Value& out, Value* args, int count);
+
+struct NativeEntry {
+    const char* name;
+    const char* spec;  // source text of the argument spec, may be empty
+    NativeFn fn;
+};
+
+extern const NativeEntry native_table[];
+extern const int native_table_size;
+
+// The record of the native being called (null outside native calls).
+extern FunctionRecord* current_native;
+
+// The first row whose name is exactly `name` (case-sensitive), or -1.
+int native_index(std::string_view name);
+// A native record for a row name and spec text; its index is looked up.
+FunctionRecord* native_record_new(const char* name, const char* spec_text);
+
+// Sets every row of the table in `root_context`, in table order.
+void register_natives();
+// Sets `op` in `root_context` to an infix copy of the native `native_name`.
+void define_op(const char* op, const char* native_name);
+// The fifteen built-in operators.
+void define_operators();
+// Puts a fresh record of the table row `name` back into `root_context`.
+void rebind_native(const char* name);
+
+// The entry point of rows whose native is not built yet.
+void native_not_implemented(Value& out, Value* args, int count);
+
+// Refinement slots of the running native, found by name (case-sensitive)
+// in its own spec, so a native works with whatever spec declared it.
+// Whether the refinement was given:
+bool refinement_given(const Value* args, int count, const char* name);
+// Argument k of the refinement, or null when the slot is not passed.
+const Value* refinement_arg(const Value* args, int count, const char* name, int k);
+
+}  // namespace qv
