@@ -1,0 +1,16 @@
+With Q2_TRACE set, every raised error first shows where evaluation was:
+the values around the failing one in the innermost block being evaluated.
+;; env: Q2_TRACE=1
+
+>> 1 2 3 4 5 6 7 8 :missing 9 10 11 12 13 14 15
+** error 'not-defined missing ' near: 3 4 5 6 7 8 :missing 9 10 11 12 13
+** Script error: not-defined missing 
+>> f: func [] [1 "b" :gone] f
+** error 'not-defined gone ' near: 1 "b" :gone
+** Script error: not-defined gone 
+>> s: "abc" s/9
+** error 'out-of-range  ' near: s: "abc" s/9
+** Script error: out-of-range  
+;; inside a paren nothing is shown: the block being stepped is not a block
+>> (:gone)
+** Script error: not-defined gone 

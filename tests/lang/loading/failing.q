@@ -1,0 +1,3 @@
+print "in the error script"
+undefined-in-file
+print "not reached"

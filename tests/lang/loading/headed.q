@@ -1,0 +1,3 @@
+QELTA [Title: "Headed"]
+print "running headed"
+result: 5
