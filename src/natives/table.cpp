@@ -3,6 +3,7 @@
 // index. Rows whose native is not built yet use `native_not_implemented`.
 #include "core/compare.h"
 #include "eval/native.h"
+#include "natives/arith.h"
 #include "natives/console.h"
 #include "natives/evaluation.h"
 #include "natives/functions.h"
@@ -16,14 +17,14 @@ const NativeEntry native_table[] = {
     {"print", "value", native_print},
     {"prin", "value", native_prin},
     {"probe", "value", native_probe},
-    {"add", "value1 value2", native_not_implemented},
-    {"subtract", "value1 value2", native_not_implemented},
-    {"multiply", "value1 value2", native_not_implemented},
-    {"divide", "value1 value2", native_not_implemented},
-    {"remainder", "value1 value2", native_not_implemented},
-    {"power", "number exponent", native_not_implemented},
-    {"negate", "number", native_not_implemented},
-    {"absolute", "value", native_not_implemented},
+    {"add", "value1 value2", native_add},
+    {"subtract", "value1 value2", native_subtract},
+    {"multiply", "value1 value2", native_multiply},
+    {"divide", "value1 value2", native_divide},
+    {"remainder", "value1 value2", native_remainder},
+    {"power", "number exponent", native_power},
+    {"negate", "number", native_negate},
+    {"absolute", "value", native_absolute},
     {"minimum", "value1 value2", native_minimum},
     {"maximum", "value1 value2", native_maximum},
     {"round", "n /even /down /half-down /floor /ceiling /half-ceiling /to scale", native_not_implemented},

@@ -18,7 +18,34 @@ do and reduce natives.
 >> ()
 >> []
 == []
-;; infix operators combine left to right, an operator word first is a prefix call
+;; infix operators combine left to right without precedence
+>> 1 + 2 * 3
+== 9
+>> 2 * 3 + 1
+== 7
+>> x: 1 + 2
+== 3
+>> x
+== 3
+>> 10 - 2 - 3
+== 5
+;; the right operand is a single value, which may be a call gathering its own
+;; arguments (with their own infix operators)
+>> 1 + negate 2 * 3
+== -5
+>> 1 + (2 * 3)
+== 7
+;; an operator word first in an expression is a prefix call
+>> + 1 2
+== 3
+;; arguments of a prefix call are whole expressions
+>> * 2 3 + 1
+== 8
+;; any word holding an operator is infix; functions never are
+>> plus: :+ 1 plus 2
+== 3
+>> f: func [a] [a] 1 f 2
+== 2
 >> 1 < 2 = true
 == true
 >> 2 < 1 = false
@@ -27,11 +54,10 @@ do and reduce natives.
 == true
 >> < 2 1
 == false
-;; the right operand is one value that may be a call gathering its own arguments
 >> 1 = do [1]
 == true
 >> reduce [1 = 1 2 < 1 x]
-== [true false unset]
+== [true false 3]
 >> reduce 5
 == 5
 >> do "1 = 1"
@@ -48,3 +74,7 @@ do and reduce natives.
 == func [][1]
 >> do :f
 == 1
+;; a set-word at the end of a block assigns unset; a paren gives its last value
+>> do [y: 1 y:]
+>> (1 2 3)
+== 3

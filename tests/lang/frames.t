@@ -1,0 +1,30 @@
+Function frames: each call's arguments and locals live in the function's
+one frame while the call runs, and the frame is put back afterwards.
+
+;; after a call the frame holds what it held before it, so a later call starts from none
+>> peek: none g: func [a /local v] [peek: [a v] v: a * 10 reduce peek] ()
+>> g 4
+== [4 40]
+>> reduce peek
+== [none none]
+;; words added to the frame during a call are gone afterwards
+>> w: func [a] [frame-word: [a] do bind [extra: a + 1] frame-word/1 extra] ()
+>> w 1
+== 2
+>> reduce [w 5 w 6]
+== [6 7]
+>> extra
+** not-defined 'extra' idx=1 len=1 root?=0 near: extra
+** Script error: not-defined extra 
+;; an error inside the body still puts the frame back
+>> e: func [a /local v] [peek: [a v] v: a :no-such] ()
+>> e 7
+** Script error: not-defined no-such 
+>> reduce peek
+== [none none]
+;; set-words of the body that are not arguments or locals are global
+>> z: func [x] [y: x + 1] ()
+>> z 1
+== 2
+>> y
+== 2
