@@ -55,10 +55,19 @@ Value& time_from_total(Value& out, int64_t total) {
 Value& time_combine(Value& out, const Value& a, const Value& b, int sign) {
     int64_t secs = sign > 0 ? wrap_add(a.as.time.secs, b.as.time.secs) : wrap_sub(a.as.time.secs, b.as.time.secs);
     int64_t nanos = int64_t(a.as.time.nanos) + sign * int64_t(b.as.time.nanos);
-    // Without the carry, 0.6 s + 0.6 s would hold 1.2e9 nanoseconds and
-    // 1 s - 0.5 s a negative fraction, neither of which prints right.
-    int64_t carry = floor_div(nanos, nanos_per_second);
-    return set_time(out, wrap_add(secs, carry), int32_t(nanos - carry * nanos_per_second));
+    // The seconds and the fraction of the result share one sign, as the
+    // molder and the scanner read times: whole seconds carry over, then a
+    // fraction of the other sign borrows one second.
+    secs = wrap_add(secs, nanos / nanos_per_second);
+    nanos %= nanos_per_second;
+    if (secs > 0 && nanos < 0) {
+        secs--;
+        nanos += nanos_per_second;
+    } else if (secs < 0 && nanos > 0) {
+        secs++;
+        nanos -= nanos_per_second;
+    }
+    return set_time(out, secs, int32_t(nanos));
 }
 
 Value& date_add_days(Value& out, const Value& date, int64_t days) {

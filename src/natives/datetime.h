@@ -20,8 +20,8 @@ int64_t time_total(const Value& t);
 // negative total gives a negative nanosecond part.
 Value& time_from_total(Value& out, int64_t total);
 // Sum (sign 1) or difference (sign -1) of two times, seconds with seconds and
-// nanoseconds with nanoseconds; a nanosecond sum outside 0..999999999 is
-// carried into the seconds.
+// nanoseconds with nanoseconds; the result's fraction is carried so that it
+// has the sign of its seconds.
 Value& time_combine(Value& out, const Value& a, const Value& b, int sign);
 
 // --- dates

@@ -113,11 +113,15 @@ void mold_time(Series* out, const Value& v, MoldMode) {
         put(out, "0:00");
         return;
     }
-    if (secs < 0) put(out, '-');
-    uint64_t magnitude = secs < 0 ? 0 - uint64_t(secs) : uint64_t(secs);
+    // Seconds and nanoseconds share the sign of the time; a negative time is
+    // written as a minus and its magnitude.
+    bool negative = secs < 0 || nanos < 0;
+    if (negative) put(out, '-');
+    uint64_t magnitude = negative ? 0 - uint64_t(secs) : uint64_t(secs);
+    int64_t fraction = negative ? -int64_t(nanos) : nanos;
     int64_t seconds = int64_t(magnitude % 60);
-    put_clock(out, int64_t(magnitude / 3600), int64_t(magnitude / 60 % 60), seconds, seconds != 0 || nanos != 0);
-    put_fraction(out, nanos);
+    put_clock(out, int64_t(magnitude / 3600), int64_t(magnitude / 60 % 60), seconds, seconds != 0 || fraction != 0);
+    put_fraction(out, fraction);
 }
 
 void mold_date(Series* out, const Value& v, MoldMode) {

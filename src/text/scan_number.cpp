@@ -126,10 +126,11 @@ uint32_t apply_meridiem(Cursor& c, uint32_t hours) {
 }
 
 // Times add up in 32-bit arithmetic (kept unsigned here so that it wraps
-// instead of overflowing) and widen afterwards. The hour carries the sign.
+// instead of overflowing) and widen afterwards. A leading minus negates the
+// whole time, fraction included, so -1:30 is minus an hour and a half and
+// loads back from its molded form.
 Value& scan_time(Cursor& c, Value& out, std::string_view hour_digits, bool negative) {
     uint32_t hours = uint32_t(wrapping_value(hour_digits));
-    if (negative) hours = 0u - hours;
     ++c.p;  // the ':'
     uint32_t minutes = uint32_t(read_wrapping(c));
     uint32_t seconds = 0;
@@ -140,6 +141,10 @@ Value& scan_time(Cursor& c, Value& out, std::string_view hour_digits, bool negat
     int32_t nanos = at_field(c, '.') ? read_fraction_nanos(c) : 0;
     hours = apply_meridiem(c, hours);
     uint32_t whole = hours * 3600u + minutes * 60u + seconds;
+    if (negative) {
+        whole = 0u - whole;
+        nanos = -nanos;
+    }
     return set_time(out, int64_t(int32_t(whole)), nanos);
 }
 

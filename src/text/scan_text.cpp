@@ -219,10 +219,12 @@ Value& scan_hash(Cursor& c, Value& out) {
 
 // Six bits per base-64 character, most significant first; everything that
 // is not one (padding, white space) is skipped. A closing brace is consumed,
-// a double quote only ends the data.
+// and so is a closing double quote when one opened the data; otherwise a
+// quote only ends it.
 Value& scan_base64(Cursor& c, Value& out) {
     c.p += 3;
-    if (c.peek() == '{' || c.peek() == '"') ++c.p;
+    bool quoted = c.peek() == '"';
+    if (c.peek() == '{' || quoted) ++c.p;
     Series* s = series_new(SeriesKind::Bytes, 64);
     uint32_t bits = 0;
     int pending = 0;
@@ -238,6 +240,7 @@ Value& scan_base64(Cursor& c, Value& out) {
             series_append_byte(s, uint8_t(bits >> pending));
         }
     }
+    if (quoted && c.peek() == '"') ++c.p;
     return set_series(out, TypeId::Binary, s, 0);
 }
 

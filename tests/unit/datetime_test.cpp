@@ -114,7 +114,9 @@ TEST(DateTimeTimes, TotalsAndCombining) {
     } combines[] = {
         {"carry into seconds", time_of(1, 700000000), time_of(2, 600000000), 1, 4, 300000000},
         {"borrow from seconds", time_of(5, 100000000), time_of(2, 600000000), -1, 2, 500000000},
-        {"negative result keeps fraction positive", time_of(0, 500000000), time_of(1), -1, -1, 500000000},
+        {"negative result has a negative fraction", time_of(0, 500000000), time_of(1), -1, 0, -500000000},
+        {"negative with negative fraction", time_of(-2, -500000000), time_of(1, 700000000), 1, 0, -800000000},
+        {"crossing zero borrows", time_of(-1, -500000000), time_of(2), 1, 0, 500000000},
         {"no carry needed", time_of(1, 1), time_of(1, 1), 1, 2, 2},
         {"seconds wrap", time_of(INT64_MAX), time_of(1), 1, INT64_MIN, 0},
     };

@@ -161,8 +161,8 @@ TEST(ScannerDatesTimes, TimesWithFieldsFractionsAndMeridiem) {
         {"10:30pm 12:00am 12:00PM 11:59Am", "time:81000+0 time:0+0 time:43200+0 time:43140+0"},
         {"10:30p 1:00amx", "time:37800+0 word:p time:3600+0 word:x"},
         {"10:30.5 10:", "time:37800+500000000 time:36000+0"},
-        // The hour carries the sign alone.
-        {"-1:30", "time:-1800+0"},
+        // A minus negates the whole time, fraction included.
+        {"-1:30 -0:30 -1:30:05.5", "time:-5400+0 time:-1800+0 time:-5405+-500000000"},
         // Fields add up in 32-bit arithmetic.
         {"0:0:99999999999 1000000:00", "time:1215752191+0 time:-694967296+0"},
         {"1:2:3.999999999999999999999", "time:3723+999999999"},
@@ -244,8 +244,9 @@ TEST(ScannerBinaries, HexAndBase64) {
         {"#{414243} #{} #{4 1 42 4} #{41", "binary:414243 binary: binary:04014204 binary:41"},
         {"#{4x1}", "binary:0401"},
         {"64#{QUJD} 64#{QU I=\n} 64#QUJD", "binary:414243 binary:4142 binary:414243"},
-        // A closing quote ends the data but is not taken with it.
-        {"64#\"QUJD\"", "binary:414243 string:\"\""},
+        // A quote closes the data it opened; after a brace it only ends it.
+        {"64#\"QUJD\" x", "binary:414243 word:x"},
+        {"64#{QUJD\"x\"", "binary:414243 string:\"x\""},
     });
 }
 
