@@ -1,9 +1,9 @@
 // Gathering a call's arguments from the block being evaluated.
 #include <cstdint>
+#include <cstring>
 
 #include "core/context.h"
 #include "core/series.h"
-#include "core/stack_guard.h"
 #include "core/symbol.h"
 #include "eval/call.h"
 #include "eval/eval.h"
@@ -90,9 +90,11 @@ void gather_block_refinements(const FunctionRecord* f, Value* slots, uint64_t& u
 void gather_and_call(Value& out, FunctionRecord* f, const Value& block, int64_t& position, Symbol* const* names,
                      int name_count) {
     int32_t total = f->slot_count;
+    int32_t size = f->is_native && total < min_native_slots ? min_native_slots : total;
     StackScope scope;
-    Value* slots = scope.take(total < min_native_slots ? min_native_slots : total);
+    Value* slots = scope.take_raw(size);
     for (int32_t i = 0; i < f->arg_count; i++) gather_argument(slots[i], f->args[i].kind, block, position);
+    std::memset(static_cast<void*>(slots + f->arg_count), 0, sizeof(Value) * size_t(size - f->arg_count));
     uint64_t used = 0;
     gather_path_refinements(f, slots, used, names, name_count, block, position);
     gather_block_refinements(f, slots, used, block, position);
@@ -153,7 +155,6 @@ void apply_make(Value& out, FunctionRecord* f, const Value& block, int64_t& posi
 
 void apply_with_refinements(Value& out, const Value& callee, const Value& block, int64_t& position,
                             Symbol* const* refinements, int refinement_count) {
-    check_stack();
     FunctionRecord* f = callee.as.fn;
     if (!f) {
         set_none(out);

@@ -26,6 +26,8 @@ int64_t eval_position = 0;
 
 namespace {
 
+bool is_callable(TypeId t) { return t == TypeId::Native || t == TypeId::Function || t == TypeId::Routine; }
+
 bool is_evaluable_block(const Value& v) {
     return (v.type == TypeId::Block || v.type == TypeId::Paren) && v.as.ser.series;
 }
@@ -50,7 +52,7 @@ void eval_word(Value& out, const Value& word, const Value& block, int64_t& posit
         print_not_defined(word.as.word.name, block.as.ser.series, position);
         raise_not_defined(word);
     }
-    if (is_any_function(slot->type)) {
+    if (is_callable(slot->type)) {
         Value callee = *slot;
         apply_from_block(out, callee, block, position);
     } else {
@@ -118,7 +120,7 @@ void eval_expr(Value& out, const Value& block, int64_t& position) {
         if (!op) break;
         position++;
         StackScope scope;
-        Value* operands = scope.take(2);
+        Value* operands = scope.take_raw(2);
         eval_next(operands[1], block, position);
         operands[0] = out;
         call_function(out, op, operands, 2);

@@ -1,11 +1,16 @@
 #include "eval/value_stack.h"
 
-#include <cstring>
-
 #include "core/alloc.h"
 #include "core/stack_guard.h"
 
 namespace qv {
+
+namespace value_stack {
+Value* chunk_cells = nullptr;
+int64_t chunk_size = 0;
+int32_t chunk_number = -1;
+int64_t chunk_top = 0;
+}  // namespace value_stack
 
 namespace {
 
@@ -21,17 +26,25 @@ struct Chunk {
 // The chunks themselves are roots; this table only remembers where they are.
 Chunk chunks[max_chunks];
 int32_t chunk_count = 0;
-int32_t current_chunk = -1;
-int64_t current_top = 0;
 
 Chunk new_chunk(int64_t at_least) {
     int64_t size = at_least > chunk_values ? at_least : chunk_values;
     return {static_cast<Value*>(alloc_root(sizeof(Value) * size_t(size))), size};
 }
 
-// Moves on to a chunk with room for n cells, keeping later chunks for reuse.
-void advance_to_room(int64_t n) {
-    int32_t next = current_chunk + 1;
+void enter_chunk(int32_t number, int64_t top) {
+    using namespace value_stack;
+    chunk_number = number;
+    chunk_top = top;
+    chunk_cells = number >= 0 ? chunks[number].cells : nullptr;
+    chunk_size = number >= 0 ? chunks[number].size : 0;
+}
+
+}  // namespace
+
+// Later chunks are kept for reuse; one too small for the request is replaced.
+Value* value_stack::take_in_new_chunk(int64_t n) {
+    int32_t next = chunk_number + 1;
     if (next == max_chunks) raise_stack_overflow();
     if (next < chunk_count && chunks[next].size < n) {
         alloc_root_free(chunks[next].cells);
@@ -39,36 +52,10 @@ void advance_to_room(int64_t n) {
     } else if (next == chunk_count) {
         chunks[chunk_count++] = new_chunk(n);
     }
-    current_chunk = next;
-    current_top = 0;
+    enter_chunk(next, n);
+    return chunk_cells;
 }
 
-Value* take_cells(int64_t n) {
-    if (current_chunk < 0 || current_top + n > chunks[current_chunk].size) advance_to_room(n);
-    Value* cells = chunks[current_chunk].cells + current_top;
-    current_top += n;
-    return cells;
-}
-
-}  // namespace
-
-StackScope::StackScope() : chunk_(current_chunk), top_(current_top) {}
-
-StackScope::~StackScope() {
-    current_chunk = chunk_;
-    current_top = top_;
-}
-
-Value* StackScope::take(int64_t n) {
-    Value* cells = take_cells(n);
-    std::memset(static_cast<void*>(cells), 0, sizeof(Value) * size_t(n));
-    return cells;
-}
-
-Value* StackScope::take_copy(const Value* from, int64_t n) {
-    Value* cells = take_cells(n);
-    std::memcpy(static_cast<void*>(cells), from, sizeof(Value) * size_t(n));
-    return cells;
-}
+void value_stack::return_to(int32_t number, int64_t top) { enter_chunk(number, top); }
 
 }  // namespace qv

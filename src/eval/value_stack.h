@@ -8,22 +8,56 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "core/value.h"
 
 namespace qv {
 
+namespace value_stack {
+// The chunk in use and how much of it is taken; the rest lives in the .cpp.
+extern Value* chunk_cells;
+extern int64_t chunk_size;
+extern int32_t chunk_number;
+extern int64_t chunk_top;
+// Moves to a later chunk with room for n cells and takes them there.
+Value* take_in_new_chunk(int64_t n);
+// Goes back to an earlier chunk.
+void return_to(int32_t number, int64_t top);
+}  // namespace value_stack
+
 class StackScope {
 public:
-    StackScope();
-    ~StackScope();
+    StackScope() : chunk_(value_stack::chunk_number), top_(value_stack::chunk_top) {}
+    ~StackScope() {
+        if (chunk_ == value_stack::chunk_number)
+            value_stack::chunk_top = top_;
+        else
+            value_stack::return_to(chunk_, top_);
+    }
     StackScope(const StackScope&) = delete;
     StackScope& operator=(const StackScope&) = delete;
 
+    // n contiguous cells, contents undefined.
+    Value* take_raw(int64_t n) {
+        using namespace value_stack;
+        if (chunk_top + n > chunk_size) return take_in_new_chunk(n);
+        Value* cells = chunk_cells + chunk_top;
+        chunk_top += n;
+        return cells;
+    }
     // n contiguous cells, all none.
-    Value* take(int64_t n);
+    Value* take(int64_t n) {
+        Value* cells = take_raw(n);
+        std::memset(static_cast<void*>(cells), 0, sizeof(Value) * size_t(n));
+        return cells;
+    }
     // n contiguous cells holding a copy of `from`.
-    Value* take_copy(const Value* from, int64_t n);
+    Value* take_copy(const Value* from, int64_t n) {
+        Value* cells = take_raw(n);
+        std::memcpy(static_cast<void*>(cells), from, sizeof(Value) * size_t(n));
+        return cells;
+    }
 
 private:
     int32_t chunk_;
