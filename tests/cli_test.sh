@@ -91,6 +91,36 @@ check "extra module that stops" 0 "module runs
 $banner" env Q2_EXTRA_MODULE=stopping.q "$bin" -q
 check "missing extra module" 1 "** Script error: cannot-open gone.q " env Q2_EXTRA_MODULE=gone.q "$bin" -q
 
+# On a terminal the console edits lines and recalls earlier ones (the up
+# arrow brings back "x: 1 + 2"); the end of input ends it with status 0.
+terminal=$(python3 - "$bin" <<'PY'
+import os, pty, select, sys, time
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], [sys.argv[1]])
+def drain(seconds=1.0):
+    out, end = b"", time.time() + seconds
+    while time.time() < end:
+        if select.select([fd], [], [], 0.05)[0]:
+            try:
+                out += os.read(fd, 4096)
+            except OSError:
+                break
+    return out
+output = drain()
+for keys in (b"x: 1 + 2\r", b"x * 10\r", b"\x1b[A\x1b[A\r", b"\x04"):
+    os.write(fd, keys)
+    output += drain()
+status = os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1])
+results = [line for line in output.decode().split("\r\n") if line.startswith("== ")]
+print(" ".join(results), "exit", status)
+PY
+)
+if [[ "$terminal" != "== 3 == 30 == 3 exit 0" ]]; then
+  failures=$((failures + 1))
+  printf 'FAIL terminal console\n  got: %s\n' "$terminal"
+fi
+
 if [[ $failures -gt 0 ]]; then
   echo "command line: $failures failed"
   exit 1

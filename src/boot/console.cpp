@@ -39,10 +39,12 @@ void run_piped() {
     }
 }
 
+// Ends on a line feed so the shell's prompt starts on a line of its own.
 void run_terminal() {
     LineEditor editor;
     std::string line;
     while (editor.read(prompt, line)) evaluate_line(line);
+    std::fputc('\n', stdout);
 }
 
 }  // namespace
