@@ -43,7 +43,15 @@ constexpr std::string_view left_out[] = {
     "init-view-system", "secure", "set-env", "access-os",
 };
 
-constexpr unsigned seconds_per_native = 20;
+// Natives whose first two slots also meet every pair of samples.
+constexpr std::string_view pairwise[] = {
+    "make", "to", "insert", "append", "change", "skip", "at", "pick", "poke", "copy", "find",
+    "select", "remove", "set", "in", "bind", "apply", "switch", "join", "replace", "parse",
+};
+
+constexpr unsigned seconds_per_native = 60;
+
+using Samples = std::vector<Value, TracedAllocator<Value>>;
 int report_fd = 2;
 const char* current_name = "";
 
@@ -62,8 +70,8 @@ void on_alarm(int) {
 
 // One value of every datatype, with some extreme ones: the text of the
 // usual ones is loaded, the rest are built by hand.
-std::vector<Value, TracedAllocator<Value>> samples() {
-    std::vector<Value, TracedAllocator<Value>> all;
+Samples samples() {
+    Samples all;
     Value block;
     load_text(block,
               "none 3 -1 9223372036854775807 -9223372036854775808 0 2.5 -0.0 #\"a\" 1.2.3 1.2.3.4.5.6.7.8.9.10 "
@@ -106,8 +114,7 @@ std::vector<Value, TracedAllocator<Value>> samples() {
         v.type = t;
         all.push_back(v);
     }
-    all.push_back(set_datatype(v, TypeId::Image));
-    all.push_back(set_datatype(v, TypeId::Function));
+    for (int id = 0; id < type_name_count; id++) all.push_back(set_datatype(v, TypeId(id)));
     all.push_back(set_time(v, std::numeric_limits<int64_t>::min(), -999999999));
     all.push_back(set_date(v, std::numeric_limits<int64_t>::max(), true, 86399, 0, 0));
     all.push_back(set_money(v, std::numeric_limits<int64_t>::min()));
@@ -122,8 +129,9 @@ int slot_count(const FunctionRecord* f) {
     return t < max_call_slots ? t : max_call_slots;
 }
 
-bool is_left_out(std::string_view name) {
-    for (std::string_view n : left_out)
+template <size_t N>
+bool listed(const std::string_view (&names)[N], std::string_view name) {
+    for (std::string_view n : names)
         if (n == name) return true;
     return false;
 }
@@ -147,9 +155,26 @@ void call(FunctionRecord* f, Value* args, int count) {
     current_context = root_context;
 }
 
-long exercise(FunctionRecord* f, const std::vector<Value, TracedAllocator<Value>>& all) {
+long exercise_pairs(FunctionRecord* f, const Samples& all) {
     int slots = slot_count(f);
-    std::vector<Value, TracedAllocator<Value>> args(size_t(slots) + 1);
+    if (slots < 2) return 0;
+    Samples args(static_cast<size_t>(slots));
+    long calls = 0;
+    for (const Value& a : all) {
+        for (const Value& b : all) {
+            for (Value& x : args) set_none(x);
+            args[0] = a;
+            args[1] = b;
+            call(f, args.data(), slots);
+            calls++;
+        }
+    }
+    return calls;
+}
+
+long exercise(FunctionRecord* f, const Samples& all) {
+    int slots = slot_count(f);
+    Samples args(static_cast<size_t>(slots) + 1);
     long calls = 0;
     auto reset = [&] { for (Value& a : args) set_none(a); };
     for (int p = 0; p < slots; p++) {
@@ -188,10 +213,12 @@ int run(void*) {
     int natives = 0;
     for (int i = 0; i < native_table_size; i++) {
         const NativeEntry& row = native_table[i];
-        if (is_left_out(row.name)) continue;
+        if (listed(left_out, row.name)) continue;
         current_name = row.name;
         alarm(seconds_per_native);
-        calls += exercise(record_of(row), all);
+        FunctionRecord* f = record_of(row);
+        calls += exercise(f, all);
+        if (listed(pairwise, row.name)) calls += exercise_pairs(f, all);
         alarm(0);
         natives++;
     }
