@@ -91,6 +91,15 @@ check "extra module that stops" 0 "module runs
 $banner" env Q2_EXTRA_MODULE=stopping.q "$bin" -q
 check "missing extra module" 1 "** Script error: cannot-open gone.q " env Q2_EXTRA_MODULE=gone.q "$bin" -q
 
+# Piped input is read in pieces of at most 8191 bytes: a longer line is
+# evaluated as several lines, each with its own prompt and result.
+long_line=$(printf '1 %.0s' {1..4500})
+output=$(printf '%s\n2\n' "$long_line" | "$bin" 2>&1)
+if [[ "$output" != "$banner"$'\n>> == 1\n>> == 1\n>> == 2\n>> ' ]]; then
+  failures=$((failures + 1))
+  printf 'FAIL long piped line\n  got: %s\n' "${output:0:300}"
+fi
+
 # On a terminal the console edits lines and recalls earlier ones (the up
 # arrow brings back "x: 1 + 2"); the end of input ends it with status 0.
 terminal=$(python3 - "$bin" <<'PY'
