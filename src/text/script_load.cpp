@@ -58,12 +58,15 @@ bool is_dir_path(std::string_view text) {
     return text.back() == '/' || text.back() == '\\' || text == "." || text == "..";
 }
 
+// The size is taken when the file is opened, as for a script; devices and
+// other files without a size read as empty rather than without end.
 bool read_file(const char* path, std::string& bytes) {
     std::FILE* f = std::fopen(path, "rb");
     if (!f) return false;
-    bytes.clear();
-    char buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+    struct stat st;
+    size_t size = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) ? size_t(st.st_size) : 0;
+    bytes.resize(size);
+    bytes.resize(std::fread(bytes.data(), 1, size, f));
     std::fclose(f);
     return true;
 }

@@ -23,7 +23,8 @@ std::string resolve_path(const Value& v);
 bool is_dir_path(std::string_view text);
 // True when the path names an existing directory.
 bool is_directory(const char* path);
-// Reads a whole file; false when it cannot be opened.
+// Reads a whole regular file (anything else reads as empty); false when it
+// cannot be opened.
 bool read_file(const char* path, std::string& bytes);
 // Loads a script file into a block, splitting off its header into
 // *header_out (none without one; may be null). Raises `cannot-open` with

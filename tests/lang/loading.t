@@ -45,6 +45,10 @@ Loading texts, files, directories and binaries; headers; do of a file.
 >> load %loading/sub
 ** Script error: cannot-open ./loading/sub 
 >> load %loading/no-such-dir/
+;; files without a size (devices) read as empty instead of without end
+>> load %/dev/zero
+== [
+]
 ;; do of a file runs it without its header
 >> do %loading/headed.q
 running headed
