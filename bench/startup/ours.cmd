@@ -1,0 +1,1 @@
+{build}/qelta-view --do ""
