@@ -95,10 +95,12 @@ void eval_next(Value& out, const Value& block, int64_t& position) {
     eval_series = s;
     eval_series_type = block.type;
     eval_position = position;
-    Value v = series_values(s)[position++];
+    // Cases that evaluate further copy what they keep: the block may be
+    // changed (and its values moved) by what they evaluate.
+    const Value& v = series_values(s)[position++];
     switch (v.type) {
         case TypeId::Word: eval_word(out, v, block, position); break;
-        case TypeId::SetWord: eval_set_word(out, v, block, position); break;
+        case TypeId::SetWord: eval_set_word(out, Value(v), block, position); break;
         case TypeId::GetWord: eval_get_word(out, v); break;
         case TypeId::LitWord:
             out = v;
