@@ -32,8 +32,6 @@ bool is_evaluable_block(const Value& v) {
     return (v.type == TypeId::Block || v.type == TypeId::Paren) && v.as.ser.series;
 }
 
-[[noreturn]] void raise_not_defined(const Value& word) { raise_error("not-defined", word.as.word.name->text, nullptr); }
-
 // A native declared by native [...] or action [...] finds its table row by
 // the name it is first assigned to; a function simply takes that name.
 void name_on_assignment(Symbol* name, Value& value) {
@@ -162,6 +160,8 @@ void reduce_block(Value& out, const Value& value) {
     }
     out = result;
 }
+
+void raise_not_defined(const Value& word) { raise_error("not-defined", word.as.word.name->text, nullptr); }
 
 int loop_limit() {
     static int cached = -2;  // not read yet

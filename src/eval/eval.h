@@ -41,6 +41,10 @@ void do_block(Value& out, const Value& block);
 // block; other values are returned unchanged.
 void reduce_block(Value& out, const Value& value);
 
+// Raises `not-defined` for an undefined word (without the report that an
+// evaluated word! prints first).
+[[noreturn]] void raise_not_defined(const Value& word);
+
 // The iteration cap of loops (Q2_LOOP_LIMIT, read once); 0 means none.
 int loop_limit();
 

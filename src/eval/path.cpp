@@ -20,8 +20,6 @@ bool (*struct_field_set)(const Value& s, const Symbol* name, const Value& v) = n
 
 namespace {
 
-[[noreturn]] void raise_not_defined(const Value& word) { raise_error("not-defined", word.as.word.name->text, nullptr); }
-
 Value resolved_or_raise(const Value& word) {
     const Value* slot = resolve_word(word);
     if (!slot) raise_not_defined(word);
