@@ -1,0 +1,177 @@
+// Counted and conditional loops: loop, repeat, for, while, until, forever.
+#include "natives/loops.h"
+
+#include "core/compare.h"
+#include "core/series.h"
+#include "natives/args.h"
+#include "natives/arith.h"
+
+namespace qv {
+
+namespace {
+
+// A loop count: an integer, or a decimal cut toward zero. Other values do
+// not count, so the loop does not run.
+int64_t count_of(const Value& v) {
+    if (v.type == TypeId::Integer) return v.as.integer;
+    if (v.type == TypeId::Decimal) return trunc_to_int64(v.as.decimal);
+    return 0;
+}
+
+bool is_negative_step(const Value& v) {
+    switch (v.type) {
+        case TypeId::Integer: return v.as.integer < 0;
+        case TypeId::Decimal: return v.as.decimal < 0;
+        case TypeId::Money: return v.as.money < 0;
+        case TypeId::Time: return v.as.time.secs < 0 || v.as.time.nanos < 0;
+        default: return false;
+    }
+}
+
+bool is_counter_type(TypeId t) {
+    return t == TypeId::Integer || t == TypeId::Decimal || t == TypeId::Money || t == TypeId::Time ||
+           t == TypeId::Date || t == TypeId::Char;
+}
+
+bool is_number(TypeId t) { return t == TypeId::Integer || t == TypeId::Decimal; }
+
+bool counters_match(const Value& a, const Value& b) {
+    return is_counter_type(a.type) && (a.type == b.type || (is_number(a.type) && is_number(b.type)));
+}
+
+bool same_series(const Value& a, const Value& b) {
+    return is_series_type(a.type) && a.type != TypeId::Image && a.type == b.type && a.as.ser.series &&
+           a.as.ser.series == b.as.ser.series;
+}
+
+// The counter of `for` runs from start while it has not passed end. It
+// must also move in the step's direction: a zero step, a NaN or a counter
+// that wrapped around ends the loop instead of running forever.
+bool counter_done(int order_to_end, bool descending) { return descending ? order_to_end < 0 : order_to_end > 0; }
+
+bool counter_advanced(const Value& next, const Value& before, bool descending) {
+    int order = compare_values(next, before);
+    return descending ? order < 0 : order > 0;
+}
+
+void count_by_values(Value& result, WordSlot& word, Value counter, const Value& end, const Value& step,
+                     const Value& body) {
+    bool descending = is_negative_step(step);
+    LoopBudget budget;
+    while (!counter_done(compare_values(counter, end), descending) && budget.take()) {
+        word.assign(counter);
+        do_block(result, body);
+        if (loop_interrupted()) return;
+        Value next{};
+        arith_op(next, counter, step, ArithOp::Add);
+        if (!counter_advanced(next, counter, descending)) return;
+        counter = next;
+    }
+}
+
+// A series counter stays on the series and has not passed end.
+bool position_in_range(int64_t index, int64_t last, bool descending) {
+    return index >= 0 && (descending ? index >= last : index <= last);
+}
+
+void count_by_positions(Value& result, WordSlot& word, Value position, const Value& end, const Value& step,
+                        const Value& body) {
+    if (step.type != TypeId::Integer || step.as.integer == 0) return;
+    bool descending = step.as.integer < 0;
+    int64_t last = value_index(end);
+    LoopBudget budget;
+    while (position_in_range(position.as.ser.index, last, descending) && budget.take()) {
+        word.assign(position);
+        do_block(result, body);
+        if (loop_interrupted()) return;
+        position.as.ser.index = wrap_add(position.as.ser.index, step.as.integer);
+    }
+}
+
+}  // namespace
+
+void native_loop(Value& out, Value* args, int count) {
+    int64_t rounds = count_of(native_arg(args, count, 0));
+    Value body = native_arg(args, count, 1);
+    Value result{};
+    LoopBudget budget;
+    for (int64_t i = 0; i < rounds && budget.take(); i++) {
+        do_block(result, body);
+        if (loop_interrupted()) break;
+    }
+    out = result;
+}
+
+void native_repeat(Value& out, Value* args, int count) {
+    const Value& word = native_arg(args, count, 0);
+    int64_t rounds = count_of(native_arg(args, count, 1));
+    Value body = native_arg(args, count, 2);
+    Value result{};
+    if (is_name_word(word)) {
+        WordSlot slot(word);
+        LoopBudget budget;
+        for (int64_t i = 1; i <= rounds && budget.take(); i++) {
+            slot.assign(integer_value(i));
+            do_block(result, body);
+            if (loop_interrupted()) break;
+        }
+    }
+    out = result;
+}
+
+void native_for(Value& out, Value* args, int count) {
+    const Value& word = native_arg(args, count, 0);
+    Value start = native_arg(args, count, 1);
+    Value end = native_arg(args, count, 2);
+    Value step = native_arg(args, count, 3);
+    Value body = native_arg(args, count, 4);
+    Value result{};
+    if (is_name_word(word)) {
+        WordSlot slot(word);
+        if (counters_match(start, end))
+            count_by_values(result, slot, start, end, step, body);
+        else if (same_series(start, end))
+            count_by_positions(result, slot, start, end, step, body);
+    }
+    out = result;
+}
+
+void native_while(Value& out, Value* args, int count) {
+    Value condition = native_arg(args, count, 0);
+    Value body = native_arg(args, count, 1);
+    Value result{};
+    Value test{};
+    LoopBudget budget;
+    for (;;) {
+        do_block(test, condition);
+        // A break in the condition is not ours: it ends this loop and goes on out.
+        if (control_signal != 0 || !is_truthy(test) || !budget.take()) break;
+        do_block(result, body);
+        if (loop_interrupted()) break;
+    }
+    out = result;
+}
+
+void native_until(Value& out, Value* args, int count) {
+    Value body = native_arg(args, count, 0);
+    Value result{};
+    LoopBudget budget;
+    while (budget.take()) {
+        do_block(result, body);
+        if (loop_interrupted() || is_truthy(result)) break;
+    }
+    out = result;
+}
+
+void native_forever(Value& out, Value* args, int count) {
+    Value body = native_arg(args, count, 0);
+    Value result{};
+    LoopBudget budget;
+    while (budget.take()) {
+        do_block(result, body);
+        if (loop_interrupted()) break;
+    }
+    out = result;
+}
+
+}  // namespace qv
