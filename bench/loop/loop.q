@@ -1,0 +1,7 @@
+QELTA [Title: "Counted loop: integer arithmetic and remainder"]
+total: 0
+repeat i 4000000 [
+    if i // 3 = 0 [total: total + i]
+    total: total + (i * i // 7)
+]
+print total
