@@ -1,0 +1,13 @@
+# Naive recursive Fibonacci. The first line is the interpreter's banner,
+# which it prints in every mode.
+use strict;
+use warnings;
+
+print "QELTA 2 clone -- 2.7.8.3.1 (demo21-2026-11-14)\n";
+
+sub fib {
+    my ($n) = @_;
+    return $n < 2 ? $n : fib($n - 1) + fib($n - 2);
+}
+
+print fib(30), "\n";
