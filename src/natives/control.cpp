@@ -138,26 +138,25 @@ void native_case(Value& out, Value* args, int count) {
 void native_switch(Value& out, Value* args, int count) {
     Value value = native_arg(args, count, 0);
     Value cases = native_arg(args, count, 1);
-    if (cases.type == TypeId::Block && cases.as.ser.series) {
-        bool matched = false;
-        for (int64_t pos = 0; before_tail(cases, pos); pos++) {
-            Value candidate = element(cases, pos);
-            if (is_body(candidate)) {
-                if (matched) {
-                    do_block(out, candidate);
-                    return;
-                }
-            } else if (!matched) {
-                matched = switch_matches(candidate, value);
-            }
-        }
-    }
-    if (refinement_given(args, count, "default")) {
-        const Value* fallback = refinement_arg(args, count, "default", 0);
-        eval_branch(out, fallback ? *fallback : unset_argument);
+    if (cases.type != TypeId::Block || !cases.as.ser.series) {
+        set_none(out);
         return;
     }
-    set_none(out);
+    bool matched = false;
+    for (int64_t pos = 0; before_tail(cases, pos); pos++) {
+        Value candidate = element(cases, pos);
+        if (!is_body(candidate)) {
+            matched = matched || switch_matches(candidate, value);
+        } else if (matched) {
+            do_block(out, candidate);
+            return;
+        }
+    }
+    const Value* fallback = refinement_arg(args, count, "default", 0);
+    if (refinement_given(args, count, "default") && fallback)
+        eval_branch(out, *fallback);
+    else
+        set_none(out);
 }
 
 }  // namespace qv

@@ -45,8 +45,9 @@ a c
 ;; a match with no block after it falls to the default
 >> switch/default 1 [2 [a] 1] ['z]
 == z
->> switch/default 1 5 [3]
-== 3
+;; cases that are not a block give none, default or not
+>> none? switch/default 1 5 [3]
+== true
 ;; loops with nothing to do give none without evaluating
 >> reduce [loop 0 [x] loop -3 [x] repeat i -1 [x] foreach x [] [x] foreach x 5 [x] foreach x %file [x]]
 == [none none none none none none]
