@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/series.h"
+#include "eval/native.h"
 #include "natives/arith.h"
 
 namespace qv {
@@ -43,6 +44,24 @@ std::tm broken_down(std::time_t t, bool utc) {
     if (!(utc ? gmtime_r(&t, &fields) : localtime_r(&t, &fields))) fields = std::tm{};
     return fields;
 }
+
+// The parts of the moment that `now` gives for its refinements, in the
+// order they are tested.
+struct NowPart {
+    const char* refinement;
+    Value& (*read)(Value& out, const Value& moment);
+};
+
+constexpr NowPart now_parts[] = {
+    {"year", [](Value& out, const Value& m) -> Value& { return set_integer(out, civil_from_days(m.as.date.day).year); }},
+    {"month", [](Value& out, const Value& m) -> Value& { return set_integer(out, civil_from_days(m.as.date.day).month); }},
+    {"day", [](Value& out, const Value& m) -> Value& { return set_integer(out, civil_from_days(m.as.date.day).day); }},
+    {"weekday", [](Value& out, const Value& m) -> Value& { return set_integer(out, weekday_of(m.as.date.day)); }},
+    {"yearday", [](Value& out, const Value& m) -> Value& { return set_integer(out, yearday_of(m.as.date.day)); }},
+    {"zone", [](Value& out, const Value& m) -> Value& { return set_time(out, int64_t(m.as.date.zone) * 60, 0); }},
+    {"time", [](Value& out, const Value& m) -> Value& { return set_time(out, m.as.date.secs, 0); }},
+    {"date", [](Value& out, const Value& m) -> Value& { return set_date(out, m.as.date.day, false, 0, 0, 0); }},
+};
 
 }  // namespace
 
@@ -133,6 +152,18 @@ Value& date_from_clock(Value& out, std::time_t t, bool utc) {
 }
 
 Value& now_date(Value& out, bool utc) { return date_from_clock(out, std::time(nullptr), utc); }
+
+void native_now(Value& out, Value* args, int count) {
+    Value moment;
+    now_date(moment, refinement_given(args, count, "utc"));
+    for (const NowPart& part : now_parts) {
+        if (refinement_given(args, count, part.refinement)) {
+            part.read(out, moment);
+            return;
+        }
+    }
+    out = moment;
+}
 
 int64_t money_units(const Value& number) { return scale_int64(10000, number); }
 

@@ -47,6 +47,10 @@ bool date_from_block(Value& out, const Value& block);
 Value& date_from_clock(Value& out, std::time_t t, bool utc);
 // The current moment (one-second resolution) as above.
 Value& now_date(Value& out, bool utc);
+// Native `now`: the current local date and time, or with /utc the UTC one;
+// /year /month /day /weekday /yearday /zone /time /date pick one part (the
+// first of them given, in that order). /precise changes nothing.
+void native_now(Value& out, Value* args, int count);
 
 // --- money
 

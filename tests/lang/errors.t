@@ -19,8 +19,8 @@ QELTA 2 clone -- help
   help word        show information about a word
   help             this message
   Type  help print  to try it.
->> first [1]
-** Script error: native-not-implemented first 
+>> first []
+** Script error: past-end  
 >> f: func [a] [a nothing-here]
 == func [a][a nothing-here]
 >> f 1

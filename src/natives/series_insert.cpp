@@ -1,0 +1,206 @@
+// Putting values into series: `insert`, `append` and `change`.
+#include <cstring>
+
+#include "core/error.h"
+#include "core/series.h"
+#include "eval/native.h"
+#include "natives/port_series.h"
+#include "natives/series_args.h"
+#include "natives/series_modify.h"
+#include "text/molder.h"
+
+namespace qv {
+
+namespace {
+
+// What a target takes: Values (blocks and parens), text, or bytes. Other
+// values are left as they are.
+enum class Takes { Values, Text, Bytes, Nothing };
+
+Takes what_target_takes(const Value& target) {
+    if (!has_series(target.type) || !target.as.ser.series) return Takes::Nothing;
+    if (target.type == TypeId::Block || target.type == TypeId::Paren) return Takes::Values;
+    if (is_any_string(target.type)) return Takes::Text;
+    return target.type == TypeId::Binary ? Takes::Bytes : Takes::Nothing;
+}
+
+// The elements one round of an insertion copies: Values or bytes. They
+// never lie in the target's own series (a source sharing it is copied
+// aside), so the target may grow while they are read.
+struct Material {
+    Value single;                     // the one value or byte, when that is all
+    bool is_single = false;
+    const void* borrowed = nullptr;   // elements of another series
+    Series* scratch = nullptr;        // formed text, or a private copy
+    int64_t length = 0;
+
+    const void* data(Takes takes) const {
+        if (is_single) return takes == Takes::Values ? static_cast<const void*>(&single) : &single.as.chr;
+        return scratch ? scratch->data : borrowed;
+    }
+};
+
+Material one_value(const Value& v) {
+    Material m;
+    m.single = v;
+    m.is_single = true;
+    m.length = 1;
+    return m;
+}
+
+Material one_byte(uint8_t byte) {
+    Value v;
+    return one_value(set_char(v, byte));
+}
+
+// The elements of a series value from its position, copied aside when
+// they belong to the target's series.
+Material elements_of(const Value& target, const Value& source) {
+    Material m;
+    m.length = value_length(source);
+    if (m.length == 0) return m;
+    const Series* from = source.as.ser.series;
+    size_t unit = element_bytes(from);
+    const char* first = static_cast<const char*>(from->data) + unit * size_t(value_index(source));
+    if (from != target.as.ser.series) {
+        m.borrowed = first;
+        return m;
+    }
+    m.scratch = series_new(from->kind, m.length);
+    std::memcpy(m.scratch->data, first, unit * size_t(m.length));
+    return m;
+}
+
+// Formed text: of a block, its elements from its position one after
+// another with nothing between them.
+Material formed_text(const Value& value) {
+    Material m;
+    m.scratch = series_new(SeriesKind::Text, 32);
+    if (value.type == TypeId::Block) {
+        for (int64_t i = 0; i < value_length(value); i++) mold_append(m.scratch, value_at(value)[i], MoldMode::Form);
+    } else {
+        mold_append(m.scratch, value, MoldMode::Form);
+    }
+    m.length = m.scratch->tail;
+    return m;
+}
+
+// Whose bytes a binary takes as they are, from their position.
+bool gives_raw_bytes(TypeId t) {
+    return t == TypeId::Binary || t == TypeId::String || t == TypeId::File || t == TypeId::Url ||
+           t == TypeId::Email || t == TypeId::Tag;
+}
+
+Material material_for(Takes takes, const Value& target, const Value& value, bool only) {
+    switch (takes) {
+        case Takes::Values:
+            return value.type == TypeId::Block && !only ? elements_of(target, value) : one_value(value);
+        case Takes::Text:
+            if (value.type == TypeId::String) return elements_of(target, value);
+            return value.type == TypeId::Char ? one_byte(value.as.chr) : formed_text(value);
+        default:
+            if (gives_raw_bytes(value.type)) return elements_of(target, value);
+            return value.type == TypeId::Char ? one_byte(value.as.chr) : formed_text(value);
+    }
+}
+
+void put_elements(Series* s, int64_t pos, const void* data, int64_t n) {
+    if (s->kind == SeriesKind::Values)
+        series_insert_values(s, pos, static_cast<const Value*>(data), n);
+    else
+        series_insert_bytes(s, pos, data, n);
+}
+
+// A new series holding the material `rounds` times over (total elements),
+// filled by doubling what is already there.
+Series* repeated(SeriesKind kind, const Material& m, Takes takes, int64_t total) {
+    Series* s = series_new(kind, total);
+    size_t unit = element_bytes(s);
+    char* out = static_cast<char*>(s->data);
+    std::memcpy(out, m.data(takes), unit * size_t(m.length));
+    for (int64_t done = m.length; done < total;) {
+        int64_t n = done < total - done ? done : total - done;
+        std::memcpy(out + unit * size_t(done), out, unit * size_t(n));
+        done += n;
+    }
+    s->tail = total;
+    series_terminate(s);
+    return s;
+}
+
+// Inserts the material `rounds` times at pos, one copy after the other;
+// returns the number of elements that went in.
+int64_t insert_rounds(Series* s, int64_t pos, const Material& m, Takes takes, int64_t rounds) {
+    if (rounds <= 0 || m.length == 0) return 0;
+    int64_t total;
+    if (__builtin_mul_overflow(m.length, rounds, &total)) total = INT64_MAX;
+    check_series_room(s, total);
+    const void* data = rounds == 1 ? m.data(takes) : repeated(s->kind, m, takes, total)->data;
+    put_elements(s, pos, data, total);
+    return total;
+}
+
+// The /dup count: 1 unless /dup gives an integer, negative counts as 0.
+int64_t dup_rounds(const Value* args, int count) {
+    const Value& n = refinement_value(args, count, "dup");
+    if (n.type != TypeId::Integer) return 1;
+    return n.as.integer < 0 ? 0 : n.as.integer;
+}
+
+int64_t saturating_mul(int64_t a, int64_t b) {
+    int64_t product;
+    return __builtin_mul_overflow(a, b, &product) ? INT64_MAX : product;
+}
+
+}  // namespace
+
+// The result is the target just after what went in; a binary keeps its
+// position.
+void native_insert(Value& out, Value* args, int count) {
+    if (port_series_call(out, "insert", args, count)) return;
+    const Value& target = native_arg(args, count, 0);
+    Takes takes = what_target_takes(target);
+    int64_t rounds = dup_rounds(args, count);
+    if (takes == Takes::Nothing || rounds == 0) {
+        out = target;
+        return;
+    }
+    Material m = material_for(takes, target, native_arg(args, count, 1), refinement_given(args, count, "only"));
+    int64_t pos = clamped_position(target);
+    int64_t added = insert_rounds(target.as.ser.series, pos, m, takes, rounds);
+    takes == Takes::Bytes ? out = target : at_position(out, target, pos + added);
+}
+
+// Inserts at the tail; the result keeps its position.
+void native_append(Value& out, Value* args, int count) {
+    const Value& target = native_arg(args, count, 0);
+    Takes takes = what_target_takes(target);
+    if (takes != Takes::Nothing) {
+        Material m = material_for(takes, target, native_arg(args, count, 1), false);
+        insert_rounds(target.as.ser.series, target.as.ser.series->tail, m, takes, 1);
+    }
+    out = target;
+}
+
+// Each round replaces up to `part` elements (1 without /part) with the
+// material. Rounds follow one another, so together they remove up to
+// rounds × part elements at the position and put the material there
+// rounds times. Text takes one round whatever /dup says.
+void native_change(Value& out, Value* args, int count) {
+    const Value& target = native_arg(args, count, 0);
+    Takes takes = what_target_takes(target);
+    int64_t rounds = takes == Takes::Text ? 1 : dup_rounds(args, count);
+    if (takes == Takes::Nothing || takes == Takes::Bytes || rounds == 0) {
+        out = target;
+        return;
+    }
+    bool only = takes == Takes::Values && refinement_given(args, count, "only");
+    Material m = material_for(takes, target, native_arg(args, count, 1), only);
+    int64_t part = refinement_given(args, count, "part") ? part_length(target, refinement_value(args, count, "part")) : 1;
+    Series* s = target.as.ser.series;
+    int64_t pos = clamped_position(target);
+    series_remove(s, pos, saturating_mul(part, rounds));
+    at_position(out, target, pos + insert_rounds(s, pos, m, takes, rounds));
+}
+
+}  // namespace qv
