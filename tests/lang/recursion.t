@@ -1,0 +1,38 @@
+Recursion: each call sees its own arguments, frames come back after inner
+calls and after errors, and endless recursion stops with stack-overflow.
+
+>> fact: func [n] [either n = 0 [1] [n * fact n - 1]] ()
+>> fact 10
+== 3628800
+>> fib: func [n] [either n < 2 [n] [(fib n - 1) + (fib n - 2)]] ()
+>> fib 20
+== 6765
+;; after the inner call returns, the outer call sees its own argument again
+>> k: func [n] [either n = 0 [[]] [reduce [k n - 1 n]]] ()
+>> k 3
+== [[[[] 1] 2] 3]
+;; locals are not cleared on entry: an inner call sees the running call's locals,
+;; and the outer call sees its own again afterwards
+>> h: func [depth /local v] [either depth = 0 [v] [v: depth reduce [h depth - 1 v]]] ()
+>> h 2
+== [[1 1] 2]
+>> h 0
+;; an error caught inside an outer call leaves that call's frame as it was
+>> g: func [n] [if n < 3 [attempt [g n + 1]] if n = 3 [1 / 0] n] ()
+>> g 0
+== 0
+>> reduce [g 1 g 2]
+== [1 2]
+;; break inside a function called from a loop ends that loop
+>> stopper: does [break] ()
+>> loop 3 [print "once" stopper print "not reached"]
+once
+;; endless recursion, directly or through do, stops and the console goes on
+>> r: func [] [r] r
+** Script error: stack-overflow  
+>> s: func [x] [do [s x]] s 1
+** Script error: stack-overflow  
+>> t: does [try [t]] type? t
+== error!
+>> fact 5
+== 120
