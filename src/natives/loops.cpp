@@ -1,6 +1,8 @@
 // Counted and conditional loops: loop, repeat, for, while, until, forever.
 #include "natives/loops.h"
 
+#include <cmath>
+
 #include "core/compare.h"
 #include "core/series.h"
 #include "natives/args.h"
@@ -35,7 +37,11 @@ bool is_counter_type(TypeId t) {
 
 bool is_number(TypeId t) { return t == TypeId::Integer || t == TypeId::Decimal; }
 
+// NaN orders as equal to everything, so it could never end a loop.
+bool is_nan(const Value& v) { return v.type == TypeId::Decimal && std::isnan(v.as.decimal); }
+
 bool counters_match(const Value& a, const Value& b) {
+    if (is_nan(a) || is_nan(b)) return false;
     return is_counter_type(a.type) && (a.type == b.type || (is_number(a.type) && is_number(b.type)));
 }
 
