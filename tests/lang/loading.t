@@ -39,6 +39,8 @@ Loading texts, files, directories and binaries; headers; do of a file.
 ]
 >> load %loading/no-such-file.q
 ** Script error: cannot-open ./loading/no-such-file.q 
+>> e: disarm try [load %loading/no-such-file.q] reduce [e/code e/type e/id e/arg1]
+== [500 access cannot-open "./loading/no-such-file.q"]
 ;; directories: written as a directory they list, otherwise they cannot be opened
 >> load %loading/sub/
 == [%entry.txt]
