@@ -62,6 +62,17 @@ do and reduce natives.
 == 5
 >> do "1 = 1"
 == true
+;; do starts at the head of the block, reduce at the block's position
+>> b: next [print "from the head" 7] ()
+>> do b
+from the head
+== 7
+>> reduce b
+== ["from the head" 7]
+;; the not-defined report is printed even when the error is caught
+>> error? try [undefined-here]
+** not-defined 'undefined-here' idx=1 len=1 root?=0 near: undefined-here
+== true
 >> do [x: 7 x]
 == 7
 >> do 5
