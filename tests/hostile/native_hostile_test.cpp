@@ -144,7 +144,23 @@ FunctionRecord* record_of(const NativeEntry& row) {
     return native_record_new(row.name, row.spec);
 }
 
+// Natives may change the series they are given; each call gets its own
+// copies, so samples do not grow from call to call.
+Value fresh(const Value& v) {
+    if (!has_series(v.type) || !v.as.ser.series) return v;
+    const Series* old = v.as.ser.series;
+    Series* s = series_new(old->kind, old->tail + 1);
+    if (old->kind == SeriesKind::Values)
+        series_insert_values(s, 0, series_values(old), old->tail);
+    else
+        series_insert_bytes(s, 0, old->data, old->tail);
+    Value copy = v;
+    copy.as.ser.series = s;
+    return copy;
+}
+
 void call(FunctionRecord* f, Value* args, int count) {
+    for (int i = 0; i < count; i++) args[i] = fresh(args[i]);
     ErrorCatcher catcher;
     try {
         Value out;
