@@ -66,12 +66,18 @@ xx
 #"a"
 #"b"
 == #"b"
+>> foreach x next [1 2 3] [prin x] print ""
+23
 >> foreach x [1 2 3] [if x = 2 [break] x]
 >> foreach x [1 2 3] [x * 10]
 == 30
 ;; remove-each takes out consecutive matches too, and returns the block
 >> remove-each x [2 4 1 6 8 8 3 4] [even? x]
 == [1 3]
+>> b: [1 2 3 4 5] remove-each x next b [x > 2]
+== [2]
+>> b
+== [1 2]
 >> remove-each x "abc" [true]
 == "abc"
 ;; forall and forskip walk the word's series and give it back at its start,
@@ -79,8 +85,8 @@ xx
 >> s: [1 2 3 4 5] forall s [prin s/1] print "" s
 12345
 == [1 2 3 4 5]
->> s: [1 2 3 4 5] forall s [if s/1 = 3 [break]] s
-== [1 2 3 4 5]
+>> s: next [1 2 3 4 5] forall s [if s/1 = 3 [break]] s
+== [2 3 4 5]
 >> s: [1 2 3 4 5] forskip s 2 [prin s/1] print ""
 135
 >> s: "abc" forall s [prin s/1] print ""

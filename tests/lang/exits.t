@@ -41,6 +41,8 @@ disarm and error; and how the catchers put things back.
 == [300 script no-value undefined-word]
 >> word? e/arg1
 == true
+>> e: disarm try [first ""] reduce [e/code e/id e/arg1 e/arg2 e/arg3]
+== [315 past-end none none none]
 >> e: disarm try [1 + "a"] reduce [e/code e/id e/arg1 e/arg2]
 == [312 cannot-use add string!]
 >> e: disarm try [halt-here: 1 q: qqq] reduce [e/near e/where]

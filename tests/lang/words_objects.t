@@ -48,6 +48,9 @@ from system/options until object construction exists.
 == [false false true]
 >> same? p/text o/text
 == false
+;; a block that holds itself is copied once and still holds itself
+>> c: with system/options [b: [1 2]] c/b/2: c/b d: with c [] reduce [same? d/b second d/b same? d/b c/b]
+== [true false]
 >> p/n: 40 reduce [p/f o/f]
 == [40 2]
 >> same? p/self p
