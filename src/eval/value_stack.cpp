@@ -5,8 +5,14 @@
 
 namespace qv {
 
+namespace {
+// Stands in for a chunk before the first is made, so that taking no cells
+// gives a valid (empty) place rather than null.
+Value no_chunk[1];
+}  // namespace
+
 namespace value_stack {
-Value* chunk_cells = nullptr;
+Value* chunk_cells = no_chunk;
 int64_t chunk_size = 0;
 int32_t chunk_number = -1;
 int64_t chunk_top = 0;
@@ -36,7 +42,7 @@ void enter_chunk(int32_t number, int64_t top) {
     using namespace value_stack;
     chunk_number = number;
     chunk_top = top;
-    chunk_cells = number >= 0 ? chunks[number].cells : nullptr;
+    chunk_cells = number >= 0 ? chunks[number].cells : no_chunk;
     chunk_size = number >= 0 ? chunks[number].size : 0;
 }
 
