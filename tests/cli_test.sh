@@ -39,6 +39,11 @@ Q
 cat >plain.q <<'Q'
 probe system/script/title
 Q
+cat >untitled.q <<'Q'
+QELTA [Author: "x"]
+probe system/script/title
+probe system/script/header
+Q
 cat >failing.q <<'Q'
 print "before"
 1 = :nowhere
@@ -79,6 +84,9 @@ hello from the script
 %hello.q" "$bin" -q hello.q -v
 check "script without a header" 0 "$banner
 \"Untitled\"" "$bin" plain.q
+check "script with a header but no title" 0 "$banner
+\"Untitled\"
+[Author: \"x\"]" "$bin" untitled.q
 check "an error ends the script with status 0" 0 "$banner
 before
 ** Script error: not-defined nowhere " "$bin" failing.q
