@@ -71,16 +71,38 @@ Material elements_of(const Value& target, const Value& source) {
     return m;
 }
 
-// Formed text: of a block, its elements from its position one after
-// another with nothing between them.
+// Appends the formed text of a value: of a block, its elements from its
+// position one after another with nothing between them.
+void form_into(Series* text, const Value& value) {
+    if (value.type != TypeId::Block) {
+        mold_append(text, value, MoldMode::Form);
+        return;
+    }
+    for (int64_t i = 0; i < value_length(value); i++) mold_append(text, value_at(value)[i], MoldMode::Form);
+}
+
+// Values whose formed text comes from their own cell alone: they can be
+// formed straight into any text, even one they might otherwise view.
+bool is_self_contained(TypeId t) {
+    switch (t) {
+        case TypeId::None:
+        case TypeId::Logic:
+        case TypeId::Integer:
+        case TypeId::Decimal:
+        case TypeId::Tuple:
+        case TypeId::Pair:
+        case TypeId::Time:
+        case TypeId::Date:
+        case TypeId::Money:
+        case TypeId::Datatype: return true;
+        default: return is_any_word(t);
+    }
+}
+
 Material formed_text(const Value& value) {
     Material m;
     m.scratch = series_new(SeriesKind::Text, 32);
-    if (value.type == TypeId::Block) {
-        for (int64_t i = 0; i < value_length(value); i++) mold_append(m.scratch, value_at(value)[i], MoldMode::Form);
-    } else {
-        mold_append(m.scratch, value, MoldMode::Form);
-    }
+    form_into(m.scratch, value);
     m.length = m.scratch->tail;
     return m;
 }
@@ -147,6 +169,18 @@ int64_t dup_rounds(const Value* args, int count) {
     return n.as.integer < 0 ? 0 : n.as.integer;
 }
 
+// Inserts a value `rounds` times at pos; returns the number of elements
+// that went in. A number or word formed once onto the tail of text, the
+// common way of building text, is formed there directly rather than aside.
+int64_t insert_value(const Value& target, int64_t pos, const Value& value, Takes takes, bool only, int64_t rounds) {
+    Series* s = target.as.ser.series;
+    if (takes == Takes::Text && is_self_contained(value.type) && rounds == 1 && pos == s->tail) {
+        form_into(s, value);
+        return s->tail - pos;
+    }
+    return insert_rounds(s, pos, material_for(takes, target, value, only), takes, rounds);
+}
+
 int64_t saturating_mul(int64_t a, int64_t b) {
     int64_t product;
     return __builtin_mul_overflow(a, b, &product) ? INT64_MAX : product;
@@ -165,9 +199,9 @@ void native_insert(Value& out, Value* args, int count) {
         out = target;
         return;
     }
-    Material m = material_for(takes, target, native_arg(args, count, 1), refinement_given(args, count, "only"));
     int64_t pos = clamped_position(target);
-    int64_t added = insert_rounds(target.as.ser.series, pos, m, takes, rounds);
+    bool only = refinement_given(args, count, "only");
+    int64_t added = insert_value(target, pos, native_arg(args, count, 1), takes, only, rounds);
     takes == Takes::Bytes ? out = target : at_position(out, target, pos + added);
 }
 
@@ -175,10 +209,7 @@ void native_insert(Value& out, Value* args, int count) {
 void native_append(Value& out, Value* args, int count) {
     const Value& target = native_arg(args, count, 0);
     Takes takes = what_target_takes(target);
-    if (takes != Takes::Nothing) {
-        Material m = material_for(takes, target, native_arg(args, count, 1), false);
-        insert_rounds(target.as.ser.series, target.as.ser.series->tail, m, takes, 1);
-    }
+    if (takes != Takes::Nothing) insert_value(target, target.as.ser.series->tail, native_arg(args, count, 1), takes, false, 1);
     out = target;
 }
 

@@ -55,6 +55,11 @@ The refinements come from the declarations the boot text makes:
 == [6 [1 2 3 2 3 2 3]]
 >> s: "ab" reduce [index? insert tail s s index? insert/dup s next s 2 s]
 == [5 7 "babbababab"]
+;; text formed from a block that shows the target is formed before it grows
+>> s: "ab" reduce [index? insert tail s reduce [reduce [s s]] s]
+== [8 "abab ab"]
+>> s: "ab" reduce [index? append s 12 index? append s [3 4] s]
+== [1 1 "ab1234"]
 ;; hostile counts are refused before anything is allocated
 >> insert/dup "ab" "x" 1000000000000000000
 ** Script error: no-memory  
