@@ -20,6 +20,7 @@ import shlex
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -31,21 +32,20 @@ PEERS = [("python", ".py", ["python3"]), ("lua", ".lua", ["lua5.4"]),
 
 
 def measure(cmd, cwd):
-    """Runs cmd once, returning (wall, cpu, peak_mb, stdout)."""
-    start = time.perf_counter()
-    proc = subprocess.Popen(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    chunks = []
-    while True:
-        data = proc.stdout.read(65536)
-        if not data:
-            break
-        chunks.append(data)
-    err = proc.stderr.read()
-    _, status, usage = os.wait4(proc.pid, 0)
-    wall = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) != 0:
-        raise RuntimeError(f"{' '.join(cmd)} failed: {err.decode(errors='replace')[-500:]}")
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0, b"".join(chunks)
+    """Runs cmd once, returning (wall, cpu, peak_mb, stdout).
+
+    The command runs under GNU time, which forks it from a small process:
+    a child forked from this Python process would report Python's own
+    resident size as its floor."""
+    with tempfile.NamedTemporaryFile(mode="r") as report:
+        timed = ["/usr/bin/time", "-f", "%M %U %S", "-o", report.name] + cmd
+        start = time.perf_counter()
+        proc = subprocess.run(timed, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        wall = time.perf_counter() - start
+        if proc.returncode != 0:
+            raise RuntimeError(f"{' '.join(cmd)} failed: {proc.stderr.decode(errors='replace')[-500:]}")
+        peak_kb, user, system = report.read().split()[-3:]
+    return wall, float(user) + float(system), int(peak_kb) / 1024.0, proc.stdout
 
 
 def implementations(name, binary):
@@ -93,17 +93,18 @@ def main(argv):
     OUT.mkdir(exist_ok=True)
     ratios = {}
     print(f"{'workload':10} {'impl':8} {'wall s':>8} {'cpu s':>8} {'peak MB':>8}"
-          f" {'wall ratio':>10} {'mem ratio':>9}")
+          f" {'wall ratio':>10} {'cpu ratio':>9} {'mem ratio':>9}")
     for name in names:
         medians = bench(name, binary)
         ours = medians["qelta"]
         for label, (wall, cpu, peak) in medians.items():
             wall_ratio = ours[0] / wall if label != "qelta" else 1.0
+            cpu_ratio = ours[1] / cpu if label != "qelta" and cpu > 0 else 1.0
             mem_ratio = ours[2] / peak if label != "qelta" else 1.0
             if label != "qelta":
                 ratios.setdefault(label, []).append((wall_ratio, mem_ratio))
             print(f"{name:10} {label:8} {wall:8.3f} {cpu:8.3f} {peak:8.1f}"
-                  f" {wall_ratio:10.2f} {mem_ratio:9.2f}")
+                  f" {wall_ratio:10.2f} {cpu_ratio:9.2f} {mem_ratio:9.2f}")
     print()
     for label, rs in ratios.items():
         geo_wall = math.exp(sum(math.log(w) for w, _ in rs) / len(rs))
