@@ -13,47 +13,15 @@
 #include "core/alloc.h"
 #include "core/series.h"
 #include "natives/arith.h"
+#include "value_builders.h"
 
 using namespace qv;
+using namespace qv::builders;
 
 namespace {
 
 using Op = ArithOp;
 
-Value integer(int64_t n) { return integer_value(n); }
-Value decimal(double d) { return decimal_value(d); }
-Value chr(uint8_t c) {
-    Value v;
-    return set_char(v, c);
-}
-Value tuple(std::initializer_list<uint8_t> parts) {
-    Value v;
-    blank_tuple(v, int(parts.size()));
-    int i = 0;
-    for (uint8_t p : parts) v.as.tuple[i++] = p;
-    return v;
-}
-Value pair(int64_t x, int64_t y) {
-    Value v;
-    return set_pair(v, x, y);
-}
-Value time_of(int64_t secs, int32_t nanos = 0) {
-    Value v;
-    return set_time(v, secs, nanos);
-}
-constexpr int64_t no_time = -1;
-Value date(int64_t y, int m, int d, int64_t secs = no_time, int32_t zone = 0) {
-    Value v;
-    return set_date(v, days_from_civil(y, m, d), secs != no_time, secs == no_time ? 0 : secs, 0, zone);
-}
-Value money(int64_t units) {
-    Value v;
-    return set_money(v, units);
-}
-Value text(const char* t, TypeId type = TypeId::String) {
-    Value v;
-    return make_text(v, type, t);
-}
 
 // Enough of a value to tell two results apart in a failure message.
 std::string show(const Value& v) {

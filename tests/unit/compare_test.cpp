@@ -10,63 +10,12 @@
 #include "core/context.h"
 #include "core/error.h"
 #include "core/series.h"
+#include "value_builders.h"
 
 using namespace qv;
+using namespace qv::builders;
 
 namespace {
-
-Value integer(int64_t n) { return integer_value(n); }
-Value decimal(double d) { return decimal_value(d); }
-Value chr(uint8_t c) {
-    Value v;
-    return set_char(v, c);
-}
-Value text(const char* t, TypeId type = TypeId::String) {
-    Value v;
-    return make_text(v, type, t);
-}
-Value word(const char* name, TypeId type = TypeId::Word) {
-    Value v;
-    return set_word(v, type, name);
-}
-Value tuple(std::initializer_list<uint8_t> parts) {
-    Value v;
-    blank_tuple(v, int(parts.size()));
-    int i = 0;
-    for (uint8_t p : parts) v.as.tuple[i++] = p;
-    return v;
-}
-Value pair(int64_t x, int64_t y) {
-    Value v;
-    return set_pair(v, x, y);
-}
-Value time_of(int64_t secs, int32_t nanos = 0) {
-    Value v;
-    return set_time(v, secs, nanos);
-}
-Value date(int64_t y, int m, int d, int64_t secs = -1, int32_t zone = 0) {
-    Value v;
-    return set_date(v, days_from_civil(y, m, d), secs >= 0, secs < 0 ? 0 : secs, 0, zone);
-}
-Value money(int64_t units) {
-    Value v;
-    return set_money(v, units);
-}
-Value block(std::initializer_list<Value> items, TypeId type = TypeId::Block) {
-    Value v;
-    make_block(v);
-    v.type = type;
-    for (const Value& item : items) series_append_value(v.as.ser.series, item);
-    return v;
-}
-Value at(Value v, int64_t index) {
-    v.as.ser.index = index;
-    return v;
-}
-Value datatype(TypeId id) {
-    Value v;
-    return set_datatype(v, id);
-}
 
 struct Outcome {
     bool raised;

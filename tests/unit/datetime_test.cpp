@@ -10,29 +10,15 @@
 #include "core/series.h"
 #include "natives/arith.h"
 #include "natives/datetime.h"
+#include "value_builders.h"
 
 using namespace qv;
+using namespace qv::builders;
 
 namespace {
 
 constexpr int64_t day_secs = 86400;
 
-Value integer(int64_t n) { return integer_value(n); }
-Value time_of(int64_t secs, int32_t nanos = 0) {
-    Value v;
-    return set_time(v, secs, nanos);
-}
-Value chr(uint8_t c) {
-    Value v;
-    return set_char(v, c);
-}
-Value block(std::initializer_list<Value> items, TypeId type = TypeId::Block) {
-    Value v;
-    make_block(v);
-    v.type = type;
-    for (const Value& item : items) series_append_value(v.as.ser.series, item);
-    return v;
-}
 
 // The C library's own calendar: the day number and seconds of a UTC instant.
 std::tm utc_fields(int64_t instant) {

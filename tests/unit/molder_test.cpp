@@ -13,8 +13,10 @@
 #include "core/symbol.h"
 #include "text/base_encode.h"
 #include "text/molder.h"
+#include "value_builders.h"
 
 using namespace qv;
+using namespace qv::builders;
 
 namespace {
 
@@ -35,13 +37,6 @@ Value word(TypeId type, std::string_view name) {
     return set_word(v, type, name);
 }
 
-Value block(std::initializer_list<Value> items, TypeId type = TypeId::Block) {
-    Value b;
-    make_block(b);
-    for (const Value& v : items) series_append_value(b.as.ser.series, v);
-    b.type = type;
-    return b;
-}
 
 Value bytes(std::string_view b) {
     Value v;
@@ -53,38 +48,11 @@ Value at_index(Value v, int64_t index) {
     return v;
 }
 
-Value tuple(std::initializer_list<uint8_t> parts) {
-    Value v;
-    set_tuple(v, 0, 0, 0, 0);
-    v.tuple_len = uint8_t(parts.size());
-    std::copy(parts.begin(), parts.end(), v.as.tuple);
-    return v;
-}
 
-Value pair(int64_t x, int64_t y) {
-    Value v;
-    return set_pair(v, x, y);
-}
 
-Value datatype(TypeId id) {
-    Value v;
-    return set_datatype(v, id);
-}
 
-Value time_of(int64_t secs, int32_t nanos = 0) {
-    Value v;
-    return set_time(v, secs, nanos);
-}
 
-Value money(int64_t units) {
-    Value v;
-    return set_money(v, units);
-}
 
-Value chr(uint8_t c) {
-    Value v;
-    return set_char(v, c);
-}
 
 Value typed(TypeId type) {
     Value v{};
