@@ -14,26 +14,42 @@ namespace qv {
 
 namespace {
 
-// Molds for a report. A value too deep to mold must not replace the error
-// being reported, so a failure shows as "..." and the error globals survive.
+bool reporting = false;
+
+// While a report is written, errors raised by molding are neither traced
+// (which could nest without end when the stack has run out) nor allowed to
+// replace the error being reported.
+class ReportScope {
+public:
+    ReportScope() : saved_{error_id, error_arg1, error_arg2, error_arg3} { reporting = true; }
+    ~ReportScope() {
+        reporting = false;
+        error_id = saved_[0];
+        error_arg1 = saved_[1];
+        error_arg2 = saved_[2];
+        error_arg3 = saved_[3];
+    }
+    ReportScope(const ReportScope&) = delete;
+    ReportScope& operator=(const ReportScope&) = delete;
+
+private:
+    const char* saved_[4];
+};
+
+// Molds for a report; a value that cannot be molded shows as "...".
 const char* mold_for_report(const Value& v) {
-    const char* saved[] = {error_id, error_arg1, error_arg2, error_arg3};
-    const char* text = "...";
     try {
         ErrorCatcher catcher;
-        text = mold_cstr(v);
+        return mold_cstr(v);
     } catch (const RaisedError&) {
+        return "...";
     }
-    error_id = saved[0];
-    error_arg1 = saved[1];
-    error_arg2 = saved[2];
-    error_arg3 = saved[3];
-    return text;
 }
 
 // " value" for each element from `first` through `last` (clamped), then a
 // line feed.
 void print_near(Series* s, int64_t first, int64_t last) {
+    ReportScope scope;
     if (first < 0) first = 0;
     for (int64_t i = first; i <= last && i < s->tail; i++) {
         Value element = series_values(s)[i];
@@ -44,7 +60,7 @@ void print_near(Series* s, int64_t first, int64_t last) {
 }
 
 void print_error_trace() {
-    if (!std::getenv("Q2_TRACE")) return;
+    if (reporting || !std::getenv("Q2_TRACE")) return;
     if (eval_series_type != TypeId::Block || !eval_series || eval_series->tail == 0) return;
     std::fflush(stdout);
     auto text = [](const char* t) { return t ? t : ""; };

@@ -14,3 +14,9 @@ the values around the failing one in the innermost block being evaluated.
 ;; inside a paren nothing is shown: the block being stepped is not a block
 >> (:gone)
 ** Script error: not-defined gone 
+;; a stack overflow is traced too; values that need stack to be molded show as ...
+>> r: func [] [[1] r] r
+** error 'stack-overflow  ' near: ... r
+** Script error: stack-overflow  
+>> 1 = 1
+== true
