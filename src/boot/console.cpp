@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/error.h"
 #include "eval/guarded.h"
 #include "platform/line_editor.h"
 #include "text/molder.h"
@@ -19,13 +20,25 @@ constexpr const char* prompt = ">> ";
 // longer line arrives as several lines.
 constexpr int line_buffer_bytes = 8192;
 
+// Molding a result can fail too (a structure too deep for the stack): the
+// console reports that like any other error and goes on.
+void echo_result(const Value& result) {
+    if (result.type == TypeId::None || result.type == TypeId::Unset) return;
+    try {
+        ErrorCatcher catcher;
+        std::printf("== %s\n", mold_cstr(result));
+    } catch (const RaisedError&) {
+        print_script_error();
+    }
+}
+
 void evaluate_line(std::string_view line) {
     if (line.empty() || line[0] == '\n' || line[0] == '\0') return;
     Value block;
     load_text(block, line, nullptr);
     Value result;
     eval_guarded(result, block);
-    if (result.type != TypeId::None && result.type != TypeId::Unset) std::printf("== %s\n", mold_cstr(result));
+    echo_result(result);
     std::fflush(stdout);
 }
 
