@@ -52,3 +52,9 @@ QELTA 2 clone -- help
 ;; natives and functions that are not called get no diagnostics
 >> :f
 == func [a][a nothing-here]
+;; break and return typed at the console stop that line only
+>> print "a" break print "b"
+a
+>> return 3 print "c"
+>> 1 + 1
+== 2
