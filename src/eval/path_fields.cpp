@@ -12,7 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr int64_t seconds_per_day = 86400;
 
 bool is_named(const Symbol* name, const char* spelling) { return name && same_name(name, intern(spelling)); }
 
