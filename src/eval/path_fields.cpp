@@ -12,7 +12,6 @@ namespace qv {
 
 namespace {
 
-
 bool is_named(const Symbol* name, const char* spelling) { return name && same_name(name, intern(spelling)); }
 
 [[noreturn]] void raise_no_field(const Value& selector) { raise_error("no-field", selector_text(selector, "?"), nullptr); }
