@@ -193,5 +193,5 @@ Paths, set-paths and get-paths on each kind of container.
 >> undefined-head/x
 ** Script error: not-defined undefined-head 
 ;; path refinements the function does not have are ignored
->> mold/only/x [1 2]
-== "[1 2]"
+>> mold/x/only [1 2]
+== "1 2"

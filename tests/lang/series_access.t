@@ -38,7 +38,7 @@ and natives.
 >> reduce [first :f second :f third :f fourth :f]
 == [[a /b] [a + 1] [a /b] none]
 >> reduce [same? first :print :print second :print first third :print fourth :print]
-== [true none value none]
+== [true none "Prints a value and a line break." none]
 ;; other values are their own first part and have no more
 >> reduce [first 5 second 5 first none first 'w second #"a" first $1.50]
 == [5 none none w none $1.50]

@@ -2,12 +2,626 @@
 ; four (actions, natives, mezzanine functions, the system object); the rest
 ; are kept for reference and never evaluated.
 [
-    [] ; actions
-    [] ; natives
-    [] ; mezzanine functions
-    [] ; the system object
-    [] ; word list
-    [] ; messages
-    [] ; final set-up
-    [] ; start-up of user files
+[
+    ; Actions: the datatype-driven built-ins. Each declaration ties its word
+    ; back to the built-in of the same name and gives its argument spec.
+
+    add: action ["Returns the sum of two values." value1 value2]
+    subtract: action ["Returns the second value subtracted from the first." value1 value2]
+    multiply: action ["Returns the product of two values." value1 value2]
+    divide: action ["Returns the first value divided by the second." value1 value2]
+    remainder: action ["Returns what is left after dividing the first value by the second." value1 value2]
+    power: action ["Returns the number raised to the exponent." number [number!] exponent [number!]]
+    and~: action ["Returns the first value ANDed with the second." value1 value2]
+    or~: action ["Returns the first value ORed with the second." value1 value2]
+    xor~: action ["Returns the first value exclusive-ORed with the second." value1 value2]
+    same?: action ["True when both values are the same value." value1 value2]
+    equal?: action ["True when the values are equal." value1 value2]
+    strict-equal?: action ["True when the values are equal and of the same datatype." value1 value2]
+    not-equal?: action ["True when the values are not equal." value1 value2]
+    strict-not-equal?: action ["True when the values differ in value or datatype." value1 value2]
+    greater?: action ["True when the first value is greater than the second." value1 value2]
+    lesser?: action ["True when the first value is less than the second." value1 value2]
+    greater-or-equal?: action ["True when the first value is greater than or equal to the second." value1 value2]
+    lesser-or-equal?: action ["True when the first value is less than or equal to the second." value1 value2]
+    minimum: action ["Returns the lesser of two values." value1 value2]
+    maximum: action ["Returns the greater of two values." value1 value2]
+    negate: action ["Changes the sign of a number." number]
+    complement: action ["Returns the one's complement of a value." value [logic! number! char! tuple! binary! string! bitset! image!]]
+    absolute: action ["Returns the absolute value." value [number! pair! char! money! time!]]
+    random: action [
+        "Returns a random value of the same datatype, or shuffles a series."
+        value "Maximum value of the result"
+        /seed "Restart the generator from the value"
+        /secure "Use a cryptographically strong generator"
+        /only "Pick one random element of a series"
+    ]
+    odd?: action ["True when the number is odd." number [number! char! date! money! time!]]
+    even?: action ["True when the number is even." number [number! char! date! money! time!]]
+    negative?: action ["True when the number is below zero." number [number! money! time! pair!]]
+    positive?: action ["True when the number is above zero." number [number! money! time! pair!]]
+    zero?: action ["True when the number is zero." number]
+    head: action ["Returns the series at its head." series [series! port!]]
+    tail: action ["Returns the series just past its last value." series [series! port!]]
+    head?: action ["True when the series is at its head." series [series! port!]]
+    tail?: action ["True when the series is at its tail." series [series! port!]]
+    next: action ["Returns the series at its next position." series [series! port!]]
+    back: action ["Returns the series at its previous position." series [series! port!]]
+    skip: action ["Returns the series moved forward or backward by the offset." series [series! port!] offset [number! logic! pair!]]
+    at: action ["Returns the series at the given index." series [series! port!] index [number! logic! pair!]]
+    index?: action [
+        "Returns the index of the series' position."
+        series [series! port!]
+        /xy "Give the index of an image as a pair"
+    ]
+    length?: action ["Returns the length of the series from its position." series [series! port! tuple! bitset! struct!]]
+    pick: action ["Returns the value at the given position of a series." series index]
+    first: action ["Returns the first value of a series." series]
+    second: action ["Returns the second value of a series." series]
+    third: action ["Returns the third value of a series." series]
+    fourth: action ["Returns the fourth value of a series." series]
+    fifth: action ["Returns the fifth value of a series." series]
+    sixth: action ["Returns the sixth value of a series." series]
+    seventh: action ["Returns the seventh value of a series." series]
+    eighth: action ["Returns the eighth value of a series." series]
+    ninth: action ["Returns the ninth value of a series." series]
+    tenth: action ["Returns the tenth value of a series." series]
+    last: action ["Returns the last value of a series." series [series! tuple! pair!]]
+    path: action ["Selects a value by a path segment." value selector]
+    find: action [
+        "Finds a value in a series and returns the series at its start."
+        series [series! port! bitset!]
+        value [any-type!]
+        /part "Limit the search" range [number! series! port!]
+        /only "Treat a series value as a single value"
+        /case "Characters are case-sensitive"
+        /any "Use * and ? as wildcards"
+        /with "Use other wildcards" wild [string!]
+        /skip "Treat the series as records of fixed size" size [integer!]
+        /match "Match at the position only; return the tail of the match"
+        /tail "Return the end of the match"
+        /last "Search backward from the tail"
+        /reverse "Search backward from the position"
+    ]
+    select: action [
+        "Finds a value in a series and returns the value after it."
+        series [series! port!]
+        value [any-type!]
+        /part "Limit the search" range [number! series! port!]
+        /only "Treat a series value as a single value"
+        /case "Characters are case-sensitive"
+        /any "Use * and ? as wildcards"
+        /with "Use other wildcards" wild [string!]
+        /skip "Treat the series as records of fixed size" size [integer!]
+    ]
+    make: action ["Makes a value of the datatype, or of the example's datatype, from a spec." type [any-type!] spec [any-type!]]
+    to: action ["Converts a value to the datatype, or to the example's datatype." type [any-type!] spec [any-type!]]
+    copy: action [
+        "Returns a copy of a value."
+        value [series! port! bitset! object!]
+        /part "Copy only part of it" range [number! series! port! pair!]
+        /deep "Also copy the series it holds"
+    ]
+    insert: action [
+        "Inserts a value into a series and returns the series just past the insertion."
+        series [series! port! bitset!]
+        value [any-type!]
+        /part "Insert only part of the value" range [number! series! port! pair!]
+        /only "Insert a block as one value"
+        /dup "Insert the value several times" count [number! pair!]
+    ]
+    remove: action [
+        "Removes the value at the position and returns the series there."
+        series [series! port! bitset! none!]
+        /part "Remove several values" range [number! series! port! pair!]
+    ]
+    change: action [
+        "Changes values at the position and returns the series just past the change."
+        series [series! port!]
+        value [any-type!]
+        /part "Replace this many values" range [number! series! port! pair!]
+        /only "Change to a block as one value"
+        /dup "Change several times" count [number! pair!]
+    ]
+    poke: action ["Changes the value at the given position of a series and returns the new value." value index data]
+    clear: action ["Removes everything from the position to the tail." series [series! port! bitset! none!]]
+    trim: action [
+        "Removes whitespace from a string, or none values from a block."
+        series [series! port!]
+        /head "Only from the head"
+        /tail "Only from the tail"
+        /auto "Indent the lines as the first line is"
+        /lines "Join the lines with single spaces"
+        /all "Remove all whitespace"
+        /with "Remove these characters as well" str [char! string!]
+    ]
+    sort: action [
+        "Sorts a series in place."
+        series [series! port!]
+        /case "Characters are case-sensitive"
+        /skip "Treat the series as records of fixed size" size [integer!]
+        /compare "Compare with a function or at an offset" comparator [integer! any-function!]
+        /part "Sort only part of the series" length [integer!]
+        /all "Compare whole records"
+        /reverse "Sort in descending order"
+    ]
+]
+[
+    ; Natives: the remaining built-ins and their argument specs.
+
+    alias: native ["Makes a word another spelling of an existing word." word [word!] name [string!]]
+    all: native ["Evaluates the expressions of a block while they are true; none at the first false one." block [block!]]
+    any: native ["Evaluates the expressions of a block until one is true; none when none is." block [block!]]
+    as-string: native ["The bytes of a binary seen as a string, without copying." string [any-string! binary!]]
+    as-binary: native ["The bytes of a string seen as a binary, without copying." string [any-string! binary!]]
+    bind: native [
+        "Binds words to a known context."
+        words [block! any-word!]
+        known [any-word! object! port!]
+        /copy "Bind a deep copy of the block"
+    ]
+    unbind: native [
+        "Removes the binding of words."
+        words [block! any-word!]
+        /deep "Into nested blocks as well"
+    ]
+    bound?: native ["Returns the context a word is bound to." words [any-word!]]
+    break: native [
+        "Leaves the innermost loop."
+        /return "Leave with a value" value [any-type!]
+    ]
+    case: native [
+        "Evaluates the block after the first true condition."
+        block [block!]
+        /all "Evaluate every block whose condition is true"
+    ]
+    catch: native [
+        "Catches a throw from inside the block and returns its value."
+        block [block!]
+        /name "Catch only throws of this name" word [word! block!]
+    ]
+    checksum: native [
+        "Returns a checksum of the data."
+        data [any-string! binary!]
+        /tcp "The Internet checksum"
+        /secure "A secure hash"
+        /hash "A hash for tables of the given size" size [integer!]
+        /method "The method to use: md5, sha1, crc32" word [word!]
+        /key "A keyed hash (HMAC)" key-value [any-string!]
+    ]
+    comment: native ["Ignores its argument." value]
+    debase: native [
+        "Decodes a binary from text in base 64, 16 or 2."
+        value [any-string!]
+        /base "The base of the text" base-value [integer!]
+    ]
+    dehex: native ["Decodes %xx escapes in a string." value [any-string!]]
+    exclude: native [
+        "The first set without the values of the second."
+        set1 [series! bitset!]
+        set2 [series! bitset!]
+        /case "Characters are case-sensitive"
+        /skip "Treat the series as records of fixed size" size [integer!]
+    ]
+    difference: native [
+        "The values found in only one of two sets."
+        set1 [series! bitset! date!]
+        set2 [series! bitset! date!]
+        /case "Characters are case-sensitive"
+        /skip "Treat the series as records of fixed size" size [integer!]
+    ]
+    disarm: native ["Turns an error into an object of its fields." error [error!]]
+    do: native [
+        "Evaluates a block, file, URL, function or other value."
+        value
+        /args "Pass arguments to a script" arg
+        /next "Evaluate only the next expression"
+    ]
+    either: native [
+        "Evaluates the first block when the condition is true, else the second."
+        condition
+        true-block [block!]
+        false-block [block!]
+    ]
+    else: native ["Does nothing; returns none."]
+    enbase: native [
+        "Encodes a string or binary as text in base 64, 16 or 2."
+        value [any-string! binary!]
+        /base "The base to use" base-value [integer!]
+    ]
+    exit: native ["Leaves the function without a value."]
+    foreach: native [
+        "Evaluates the body for each value of a series."
+        'word [word! block!] "Word, or block of words, set to each value"
+        data [series! object!]
+        body [block!]
+    ]
+    remove-each: native [
+        "Removes the values of a series for which the body is true."
+        'word [word! block!] "Word, or block of words, set to each value"
+        data [series!]
+        body [block!]
+    ]
+    form: native ["Converts a value to human-readable text." value]
+    free: native ["Frees the resources of a value, such as a library." value]
+    get: native [
+        "Returns the value of a word."
+        word [any-word! object!]
+        /any "Allow an unset value"
+    ]
+    get-env: native ["Returns the value of an environment variable." var [any-string! any-word!]]
+    list-env: native ["Returns a block of the environment variables."]
+    halt: native ["Stops the program."]
+    if: native [
+        "Evaluates the block when the condition is true, else returns none."
+        condition
+        then-block [block!]
+        /else "Accepted for old scripts; has no effect" else-block [block!]
+    ]
+    in: native ["Returns the word of the object's field of that name, or none." object [object! port!] word [any-word! block!]]
+    intersect: native [
+        "The values found in both sets."
+        set1 [series! bitset!]
+        set2 [series! bitset!]
+        /case "Characters are case-sensitive"
+        /skip "Treat the series as records of fixed size" size [integer!]
+    ]
+    load: native [
+        "Loads a file, URL or text into values."
+        source [file! url! string! any-block! binary!]
+        /header "Keep the header"
+        /next "Load only the next value"
+        /library "Load a shared library"
+        /markup "Split the text into tags and strings"
+        /all "Load all values, even without a header"
+    ]
+    loop: native ["Evaluates the block the given number of times." count [integer!] block [block!]]
+    minimum-of: native [
+        "Returns the series at its least value."
+        series [series!]
+        /skip "Treat the series as records of fixed size" size [integer!]
+        /case "Characters are case-sensitive"
+    ]
+    maximum-of: native [
+        "Returns the series at its greatest value."
+        series [series!]
+        /skip "Treat the series as records of fixed size" size [integer!]
+        /case "Characters are case-sensitive"
+    ]
+    mold: native [
+        "Converts a value to text that loads back as the value."
+        value
+        /only "Leave out the outer brackets of a block"
+        /all "Mold every value in its loadable form"
+        /flat "No indentation"
+    ]
+    new-line: native [
+        "Sets or clears the line break marker at the block's position."
+        block [any-block!]
+        value "True to set the marker"
+        /all "Set or clear it at every position"
+        /skip "Every size positions" size [integer!]
+    ]
+    new-line?: native ["True when a line break marker is at the block's position." block [any-block!]]
+    not: native ["The logic complement of a value." value]
+    now: native [
+        "Returns the current date and time."
+        /year "Only the year"
+        /month "Only the month"
+        /day "Only the day of the month"
+        /time "Only the time"
+        /zone "Only the time zone"
+        /date "Only the date"
+        /weekday "The day of the week, Monday being 1"
+        /yearday "The day of the year"
+        /precise "With sub-second precision"
+        /utc "In universal time, zone 0"
+    ]
+    access-os: native [
+        "Reads or sets information of the operating system."
+        field [word!]
+        /set "Set it" value
+    ]
+    parse: native [
+        "Matches a series against rules, or splits a string."
+        input [series!]
+        rules [block! string! char! none!]
+        /all "Do not skip whitespace"
+        /case "Characters are case-sensitive"
+    ]
+    prin: native ["Prints a value without a line break." value]
+    print: native ["Prints a value and a line break." value]
+    quit: native [
+        "Ends the program."
+        /return "Give an exit status" value [integer!]
+    ]
+    recycle: native [
+        "Runs a collection of unused memory."
+        /off "Stop collecting"
+        /on "Collect again"
+        /torture "Collect as often as possible"
+    ]
+    reduce: native [
+        "Evaluates the expressions of a block and returns a block of their values."
+        value
+        /only "Leave these words unevaluated" words [block! none!]
+    ]
+    compose: native [
+        "Evaluates the parens of a block and returns a block with their values."
+        value
+        /deep "Into nested blocks as well"
+        /only "Insert a block value as one value"
+    ]
+    construct: native [
+        "Makes an object from a spec without evaluating it."
+        block [block!]
+        /with "Use this object as the prototype" object [object!]
+    ]
+    repeat: native [
+        "Evaluates the body with the word counting from 1 to value, or over a series."
+        'word [word!]
+        value [integer! series! none!]
+        body [block!]
+    ]
+    return: native ["Leaves the function with a value." value [any-type!]]
+    reverse: native [
+        "Reverses the order of values from the position, in place."
+        value [series! tuple! pair!]
+        /part "Reverse only part" range [number! series!]
+    ]
+    save: native [
+        "Saves a value to a file, URL or binary in loadable form."
+        where [file! url! binary! none!]
+        value
+        /header "Write a header" header-data [block! object! logic!]
+        /bmp "As a BMP image"
+        /png "As a PNG image"
+        /all "Save every value in its loadable form"
+    ]
+    script?: native ["True when the text or file holds a script header." source [file! url! string! binary!]]
+    set: native [
+        "Sets a word, or block of words, to a value."
+        word [any-word! block! object!]
+        value [any-type!]
+        /any "Allow an unset value"
+        /pad "Set remaining words to none"
+    ]
+    set-env: native ["Sets an environment variable." var [any-string! any-word!] value [any-string! none!]]
+    shift: native [
+        "Shifts an integer's bits; a negative count shifts right."
+        data [integer! binary!]
+        bits [integer!]
+        /left "Shift to the left"
+        /logical "Shift without keeping the sign"
+        /part "Only part of a binary" length [integer!]
+    ]
+    switch: native [
+        "Evaluates the block after the first case equal to the value."
+        value
+        cases [block!]
+        /default "Evaluated when no case matches" case
+        /all "Evaluate every matching case"
+    ]
+    throw: native [
+        "Throws a value to the innermost catch."
+        value [any-type!]
+        /name "Throw to a named catch" word [word!]
+    ]
+    to-hex: native ["Converts an integer to a hexadecimal issue." value [integer! tuple! char!]]
+    trace: native [
+        "Turns tracing on or off."
+        mode [logic! integer!]
+        /net "Trace the network"
+        /function "Trace function calls"
+    ]
+    try: native ["Evaluates a block and returns its value, or the error it raised." block [block!]]
+    type?: native [
+        "Returns the datatype of a value."
+        value [any-type!]
+        /word "As a word"
+    ]
+    union: native [
+        "The values found in either set, without duplicates."
+        set1 [series! bitset! date!]
+        set2 [series! bitset! date!]
+        /case "Characters are case-sensitive"
+        /skip "Treat the series as records of fixed size" size [integer!]
+    ]
+    unique: native [
+        "The values of a set without duplicates."
+        set [series! bitset!]
+        /case "Characters are case-sensitive"
+        /skip "Treat the series as records of fixed size" size [integer!]
+    ]
+    unless: native ["Evaluates the block when the condition is false, else returns none." condition block [block!]]
+    unprotect: native ["Allows a word to be set again." value [word! block!]]
+    unset: native ["Takes the value away from a word." word [any-word! block!]]
+    until: native ["Evaluates the block until it returns true." block [block!]]
+    use: native ["Evaluates the body with words that are local to it." words [block!] body [block!]]
+    value?: native ["True when the word has a value." value]
+    while: native ["Evaluates the body while the condition block is true." cond-block [block!] body-block [block!]]
+    compress: native ["Compresses a string or binary." data [any-string! binary!]]
+    decompress: native ["Decompresses data made by compress." data [binary!]]
+    secure: native ["Sets the security policy and returns the old one." profile]
+    open: native [
+        "Opens a port to a file, URL, the console or the network."
+        spec [file! url! block! object! word!]
+        /binary "Binary data"
+        /string "Text data"
+        /direct "Without a buffer"
+        /seek "Random access"
+        /new "Create or empty the target"
+        /read "For reading only"
+        /write "For writing only"
+        /no-wait "Do not block"
+        /lines "Line by line"
+        /with "Line end" end-of-line [char! string!]
+        /allow "Access rights" access [block!]
+        /mode "Modes" args [block!]
+        /custom "Scheme options" params [block!]
+        /skip "Skip that much first" length [number!]
+    ]
+    close: native ["Closes a port." port [port!]]
+    read: native [
+        "Reads a file, URL or other port."
+        source [file! url! object! block!]
+        /binary "As binary data"
+        /string "As text, line ends converted"
+        /direct "Without a buffer"
+        /no-wait "Do not block"
+        /lines "As a block of lines"
+        /part "Read only this much" size [number!]
+        /with "Line end" end-of-line [char! string!]
+        /mode "Modes" args [block!]
+        /custom "Scheme options" params [block!]
+        /skip "Skip that much first" length [number!]
+    ]
+    read-io: native ["Reads a port into a buffer, at most length bytes." port [port!] buffer [any-string! binary!] length [integer!]]
+    write-io: native ["Writes at most length bytes of a buffer to a port." port [port!] buffer [any-string! binary!] length [integer!]]
+    write: native [
+        "Writes to a file, URL or other port."
+        destination [file! url! object! block!]
+        value
+        /binary "As binary data"
+        /string "As text, line ends converted"
+        /direct "Without a buffer"
+        /append "At the end of the file"
+        /no-wait "Do not block"
+        /lines "Each value of a block on a line"
+        /part "Write only this much" size [number!]
+        /with "Line end" end-of-line [char! string!]
+        /allow "Access rights" access [block!]
+        /mode "Modes" args [block!]
+        /custom "Scheme options" params [block!]
+    ]
+    update: native ["Updates a port with its buffered data." port [port!]]
+    query: native [
+        "Returns the status of a port."
+        target [port! file! url! block!]
+        /clear "Clear the changed state"
+    ]
+    wait: native [
+        "Waits for a time, a port, or the events of open windows."
+        value
+        /all "Return every port that is ready"
+    ]
+    input?: native ["True when console input is waiting."]
+    exp: native ["Returns e raised to the power." power [number!]]
+    log-10: native ["Returns the base-10 logarithm." value [number!]]
+    log-2: native ["Returns the base-2 logarithm." value [number!]]
+    log-e: native ["Returns the natural logarithm." value [number!]]
+    square-root: native ["Returns the square root." value [number!]]
+    cosine: native [
+        "Returns the cosine of an angle in degrees."
+        value [number!]
+        /radians "The angle is in radians"
+    ]
+    sine: native [
+        "Returns the sine of an angle in degrees."
+        value [number!]
+        /radians "The angle is in radians"
+    ]
+    tangent: native [
+        "Returns the tangent of an angle in degrees."
+        value [number!]
+        /radians "The angle is in radians"
+    ]
+    arccosine: native [
+        "Returns the angle in degrees whose cosine is the value."
+        value [number!]
+        /radians "Give the angle in radians"
+    ]
+    arcsine: native [
+        "Returns the angle in degrees whose sine is the value."
+        value [number!]
+        /radians "Give the angle in radians"
+    ]
+    arctangent: native [
+        "Returns the angle in degrees whose tangent is the value."
+        value [number!]
+        /radians "Give the angle in radians"
+    ]
+    protect: native ["Keeps a word from being set." value [word! block!]]
+    lowercase: native [
+        "Converts a string to lower case."
+        string [any-string! char!]
+        /part "Only part of it" range [number! any-string!]
+    ]
+    uppercase: native [
+        "Converts a string to upper case."
+        string [any-string! char!]
+        /part "Only part of it" range [number! any-string!]
+    ]
+    entab: native [
+        "Turns leading spaces into tabs."
+        string [any-string!]
+        /size "Tab size" number [integer!]
+    ]
+    detab: native [
+        "Turns tabs into spaces."
+        string [any-string!]
+        /size "Tab size" number [integer!]
+    ]
+    connected?: native ["True when the computer is connected to a network."]
+    browse: native [
+        "Opens a URL in the web browser."
+        value [url! file! string! none!]
+        /only "Do not reuse a browser window"
+    ]
+    launch: native [
+        "Starts a new interpreter, or opens a document."
+        value [file! string! block! url!]
+        /reboot "Restart this program"
+        /uninstall "Remove the installed program"
+        /link "Open a link" url
+        /quit "Quit this program afterwards"
+        /secure-cmd "Ask before running a command"
+        /as-is "Pass the command line unchanged"
+        /install "Install the program"
+    ]
+    run: native [
+        "Runs a program or opens a file with its program."
+        file [file! url!]
+        /as "As if it had this suffix" suffix [string! file!]
+    ]
+    set-browser-path: native ["Sets the path of the web browser." path [file! string! none!]]
+    stats: native [
+        "Returns statistics of the interpreter."
+        /pools "Memory pools"
+        /types "Values by datatype"
+        /series "Series"
+        /frames "Frames"
+        /recycle "Collections"
+        /evals "Evaluations"
+        /clear "Reset the counters"
+    ]
+    get-modes: native ["Returns the modes of a port or file." target [file! url! block! port!] modes [word! block!]]
+    set-modes: native ["Changes the modes of a port or file." target [file! url! block! port!] modes [block!]]
+    to-local-file: native [
+        "Converts a file path to the local system's form."
+        path [file! string!]
+        /full "Complete a relative path"
+    ]
+    to-qelta-file: native ["Converts a local system path to a file path." path [file! string!]]
+    encloak: native [
+        "Scrambles data with a key."
+        data [binary! string!]
+        key [string! binary! integer!]
+        /with "Use the key as it is"
+    ]
+    decloak: native [
+        "Unscrambles data scrambled with a key."
+        data [binary! string!]
+        key [string! binary! integer!]
+        /with "Use the key as it is"
+    ]
+    create-link: native ["Creates a shortcut to a file." spec [block!]]
+    do-browser: native ["Runs code in the web browser." code [string! block!]]
+]
+[] ; mezzanine functions
+[] ; the system object
+[] ; word list
+[] ; messages
+[] ; final set-up
+[] ; start-up of user files
 ]
