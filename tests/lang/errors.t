@@ -45,10 +45,13 @@ QELTA 2 clone -- help
 ** Script error: stack-overflow  
 >> 1 = 1
 == true
-;; root?=1 when only the word's own context lacks the name
+;; a word bound to an object resolves through the object's parents: only a
+;; name missing everywhere is not defined
 >> w: [print] bind w system do w
-** not-defined 'print' idx=1 len=1 root?=1 near: print
-** Script error: not-defined print 
+unset
+>> w: [no-such-name] bind w system do w
+** not-defined 'no-such-name' idx=1 len=1 root?=0 near: no-such-name
+** Script error: not-defined no-such-name 
 ;; natives and functions that are not called get no diagnostics
 >> :f
 == func [a][a nothing-here]

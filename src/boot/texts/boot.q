@@ -619,7 +619,243 @@
     do-browser: native ["Runs code in the web browser." code [string! block!]]
 ]
 [] ; mezzanine functions
-[] ; the system object
+[
+    ; The system object. Start-up later writes the fields it owns (words,
+    ; script, options, version, core, build, product) and the face prototypes.
+    System: make object! [
+        version: 0.0.0
+        build: 1
+        product: none
+        core: 0.0.0
+        components: []
+        words: none
+        license: {The QELTA interpreter: free to use, copy and share.}
+        options: make object! [
+            home: script: path: boot: args: do-arg: link-url: server: none
+            quiet: trace: help: install: false
+            boot-flags: 0
+            boot-version: 0.0.0
+            binary-base: 16
+            cgi: make object! [
+                server-software: server-name: gateway-interface: server-protocol: server-port:
+                request-method: path-info: path-translated: script-name: query-string:
+                remote-host: remote-addr: auth-type: remote-user: remote-ident:
+                content-type: content-length: none
+                other-headers: []
+            ]
+            browser-type: 0
+        ]
+        user: make object! [name: email: home: words: none]
+        script: make object! [title: header: parent: path: args: words: none]
+        console: make object! [
+            history: []
+            keys: none
+            prompt: ">> "
+            result: "== "
+            escape: "(escape)"
+            busy: "|/-\"
+            tab-size: 4
+            break: true
+            lookup: none
+        ]
+        ports: make object! [input: output: echo: system: serial: none wait-list: []]
+        network: make object! [host: "" host-address: 0.0.0.0 smtp: none]
+        schemes: make object! [
+            default: make object! [
+                name: host: port-id: user: pass: target: path: proxy: access: allow:
+                buffer-size: limit: handler: status: size: date: url: sub-port: none
+                timeout: 30
+            ]
+        ]
+        error: make object! [
+            throw: make object! [
+                code: 0
+                type: "Throw Error"
+                no-loop: "Nothing to break"
+                no-function: "Return or exit not in function"
+                no-catch: ["No catch for throw:" :arg1]
+            ]
+            note: make object! [
+                code: 100
+                type: "Note"
+                no-load: ["Cannot load: " :arg1]
+                exited: "Exit occurred"
+            ]
+            syntax: make object! [
+                code: 200
+                type: "Syntax Error"
+                invalid: ["Invalid" :arg1 "--" :arg2]
+                missing: ["Missing" :arg2 "at" :arg1]
+                header: "Script is missing a QELTA header"
+            ]
+            script: make object! [
+                code: 300
+                type: "Script Error"
+                no-value: [:arg1 "has no value"]
+                need-value: [:arg1 "needs a value"]
+                no-arg: [:arg1 "is missing its" :arg2 "argument"]
+                expect-arg: [:arg1 "expected" :arg2 "argument of type:" :arg3]
+                expect-set: ["Expected one of:" :arg1 "- not:" :arg2]
+                invalid-arg: ["Invalid argument:" :arg1]
+                invalid-op: ["Invalid operator:" :arg1]
+                no-op-arg: "Operator is missing an argument"
+                no-return: "Block did not return a value"
+                not-defined: [:arg1 "word has no context"]
+                no-refine: [:arg1 "has no refinement called" :arg2]
+                invalid-path: ["Invalid path value:" :arg1]
+                cannot-use: ["Cannot use" :arg1 "on" :arg2 "value"]
+                already-used: ["Alias name is already in use:" :arg1]
+                out-of-range: ["Value out of range:" :arg1]
+                past-end: "Out of range or past end"
+                no-memory: "Not enough memory"
+                block-lines: "Block lines must be blocks"
+                invalid-part: ["Invalid /part count:" :arg1]
+                wrong-denom: [:arg1 "not same denomination as" :arg2]
+                else-gone: "ELSE is obsolete: use EITHER"
+                bad-press: ["Invalid compressed data - problem:" :arg1]
+                bad-prompt: ["Error in the prompt:" :arg1]
+                bad-port-action: ["Cannot use" :arg1 "on this type of port"]
+                needs: ["Script needs:" :arg1]
+                locked-word: ["Word" :arg1 "is protected, cannot modify"]
+                too-many-refines: "Too many refinements"
+                dup-vars: ["Duplicate variable:" :arg1]
+                feature-na: "Feature not available in this edition"
+                bad-bad: [:arg1 "error:" :arg2]
+                limit-hit: ["Internal limit reached:" :arg1]
+                call-fail: ["External call failed:" :arg1]
+                face-error: ["Invalid graphics face object:" :arg1]
+                face-reused: ["Face object reused (in more than one pane):" :arg1]
+                bad-refine: ["Incompatible or invalid refinement:" :arg1]
+                permission: ["Permission denied:" :arg1]
+            ]
+            math: make object! [
+                code: 400
+                type: "Math Error"
+                zero-divide: "Attempt to divide by zero"
+                overflow: "Math or number overflow"
+                positive: "Positive number required"
+            ]
+            access: make object! [
+                code: 500
+                type: "Access Error"
+                cannot-open: ["Cannot open" :arg1]
+                not-open: ["Port" :arg1 "not open"]
+                already-open: ["Port" :arg1 "already open"]
+                already-closed: ["Port" :arg1 "already closed"]
+                read-error: ["Error reading:" :arg1]
+                invalid-spec: ["Invalid port spec:" :arg1]
+                socket-open: ["Error opening socket" :arg1]
+                no-connect: ["Cannot connect to" :arg1]
+                no-delete: ["Cannot delete" :arg1]
+                no-rename: ["Cannot rename" :arg1]
+                no-make-dir: ["Cannot make directory" :arg1]
+                protocol: ["Protocol error:" :arg1]
+                timeout: "Network timeout"
+                new-level: ["Security level changed to" :arg1]
+                security: ["Security violation:" :arg1]
+                invalid-path: ["Bad file path:" :arg1]
+                bad-image: "Invalid image format"
+                would-block: ["Operation on port" :arg1 "would block"]
+                serial-timeout: "Serial port timeout"
+                write-error: ["Error writing:" :arg1]
+                not-open-lib: ["Library" :arg1 "not open"]
+            ]
+            command: make object! [
+                code: 600
+                type: "Command Error"
+                fmt-too-short: "Format string is too short"
+                fmt-no-struct-size: ["Missing size for struct field:" :arg1]
+                fmt-no-struct-align: ["Missing alignment for struct field:" :arg1]
+                fmt-bad-word: ["Invalid word in format:" :arg1]
+                fmt-type-mismatch: ["Type mismatch in format:" :arg1]
+                fmt-size-mismatch: ["Size mismatch in format:" :arg1]
+                dll-arg-count: "Number of arguments exceeds 25"
+                empty-command: "Command is empty"
+                db-not-open: "Database is not open"
+                db-too-many: "Too many database connections"
+                cant-free: ["Cannot free" :arg1]
+                nothing-to-free: "Nothing to free"
+                ssl-error: ["SSL error:" :arg1]
+            ]
+            resv700: none
+            user: make object! [
+                code: 800
+                type: "User Error"
+                message: [:arg1]
+            ]
+            internal: make object! [
+                code: 900
+                type: "Internal Error"
+                bad-path: ["Bad path:" :arg1]
+                not-here: [:arg1 "not supported on your system"]
+                stack-overflow: "Stack overflow"
+                globals-full: "No more global variable space"
+                bad-internal: "Bad internal state"
+            ]
+        ]
+        standard: make object! [
+            script: make object! [
+                title: "Untitled" date: name: version: file: home: author: purpose: needs: none
+            ]
+            port: make object! [
+                scheme: host: port-id: user: pass: target: path: proxy: access: allow:
+                buffer-size: limit: handler: status: size: date: url: sub-port: locals: state:
+                timeout: local-ip: local-service: remote-service: last-remote-service:
+                direction: key: strength: algorithm: block-chaining: init-vector: padding:
+                async-modes: remote-ip: local-port: remote-port: backlog: device: speed:
+                data-bits: parity: stop-bits: none
+                rts-cts: true
+                user-data: awake: none
+            ]
+            port-flags: make object! [direct: pass-thru: open-append: open-new: none]
+            email: make object! [
+                to: cc: bcc: from: reply-to: date: subject: return-path: organization:
+                message-id: comment: x-mailer: mime-version: content-type: content: none
+            ]
+            face: none
+            sound: make object! [type: 'wave rate: 44100 channels: 2 bits: 16 volume: 1.0 data: #{}]
+            ; The error template joins these with the module texts, once
+            ; start-up has copied the templates to global words: `error`
+            ; stays the native that makes error values.
+            port-state: make object! [
+                flags: misc: tail: num: with: custom: index: func: fpos: inBuffer: outBuffer: none
+            ]
+            compress: make object! [level: 6 data: none]
+            checksum: make object! [method: 'crc key: none]
+            net-interface: make object! [name: addr: netmask: broadcast: dest-addr: flags: none]
+            shell: make object! [command: input: output: error: none wait: true]
+            crypt: make object! [
+                direction: key: strength: algorithm: block-chaining: init-vector: padding: none
+            ]
+            crypt-dh: make object! [p: g: priv-key: pub-key: none]
+            crypt-dsa: make object! [p: q: g: priv-key: pub-key: none]
+            crypt-dsa-sig: make object! [r: s: none]
+            crypt-rsa: make object! [n: e: d: p: q: dmp1: dmq1: iqmp: none]
+            locale: make object! [
+                months: ["January" "February" "March" "April" "May" "June" "July"
+                    "August" "September" "October" "November" "December"]
+                days: ["Monday" "Tuesday" "Wednesday" "Thursday" "Friday" "Saturday" "Sunday"]
+            ]
+            proxy: make object! [host: port-id: user: pass: type: bypass: none]
+        ]
+    ]
+
+    ; One scheme object per protocol, each made from the default.
+    system/schemes: make system/schemes [
+        http: make default [name: 'http port-id: 80]
+        https: make default [name: 'https port-id: 443]
+        ftp: make default [name: 'ftp port-id: 21]
+        pop: make default [name: 'pop port-id: 110]
+        imap: make default [name: 'imap port-id: 143]
+        smtp: make default [name: 'smtp port-id: 25]
+        esmtp: make default [name: 'esmtp port-id: 25]
+        dns: make default [name: 'dns port-id: 53]
+        tcp: make default [name: 'tcp]
+        udp: make default [name: 'udp]
+        file: make default [name: 'file]
+        console: make default [name: 'console]
+    ]
+]
 [] ; word list
 [] ; messages
 [] ; final set-up
