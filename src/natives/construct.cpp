@@ -9,6 +9,7 @@
 #include "natives/arith.h"
 #include "natives/construct.h"
 #include "natives/convert.h"
+#include "natives/convert_internal.h"
 #include "natives/datetime.h"
 #include "text/molder.h"
 
@@ -88,25 +89,9 @@ void make_block_from(Value& out, Value* args, int count) {
     if (spec_copy.type != TypeId::Integer) series_append_value(out.as.ser.series, spec_copy);
 }
 
-void make_word_from(Value& out, Value* args, int count) {
-    const Value& spec = spec_of(args, count);
-    TypeId target = target_of(args);
-    if (is_any_word(spec.type)) {
-        set_word_symbol(out, target, spec.as.word.name, nullptr);
-    } else if (is_text_string(spec)) {
-        set_word(out, target, text_of(spec));
-    } else {
-        Value text;
-        set_word(out, target, text_of(mold_value(text, spec, MoldMode::Form)));
-    }
-}
-
-void make_file_from(Value& out, Value* args, int count) {
-    const Value& spec = spec_of(args, count);
-    Value text = spec;
-    if (!is_text_string(spec)) mold_value(text, spec, MoldMode::Form);
-    make_text(out, TypeId::File, text_of(text));
-}
+// A file holds the string's text from its position, or the formed value;
+// it is always a new series, also from a file.
+void make_file_from(Value& out, Value* args, int count) { to_formed_text(out, TypeId::File, spec_of(args, count)); }
 
 void make_object_value(Value& out, Value* args, int count) { make_object(out, spec_of(args, count)); }
 
@@ -217,9 +202,9 @@ constexpr MakeRow make_rows[] = {
     {TypeId::Integer, make_integer},       {TypeId::Decimal, make_decimal},
     {TypeId::Tuple, make_as_conversion},   {TypeId::Pair, make_as_conversion},
     {TypeId::String, make_string_from},    {TypeId::Binary, make_binary_from},
-    {TypeId::Block, make_block_from},      {TypeId::Word, make_word_from},
-    {TypeId::SetWord, make_word_from},     {TypeId::GetWord, make_word_from},
-    {TypeId::LitWord, make_word_from},     {TypeId::Refinement, make_word_from},
+    {TypeId::Block, make_block_from},      {TypeId::Word, make_as_conversion},
+    {TypeId::SetWord, make_as_conversion}, {TypeId::GetWord, make_as_conversion},
+    {TypeId::LitWord, make_as_conversion}, {TypeId::Refinement, make_as_conversion},
     {TypeId::File, make_file_from},        {TypeId::Object, make_object_value},
     {TypeId::Function, make_function_value}, {TypeId::Time, make_time_from},
     {TypeId::Date, make_date_from},        {TypeId::Image, make_image_from},

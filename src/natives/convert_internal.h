@@ -29,7 +29,9 @@ Value& to_paren(Value& out, const Value& v);
 Value& to_any_word(Value& out, TypeId target, const Value& v);
 Value& to_any_path(Value& out, TypeId target, const Value& v);
 Value& to_file(Value& out, const Value& v);
-Value& to_formed_text(Value& out, TypeId target, const Value& v);  // url email issue tag
+// A new url, email, issue, tag or file holding the formed value (for a
+// file from a string, the string's text from its position).
+Value& to_formed_text(Value& out, TypeId target, const Value& v);
 Value& to_object(Value& out, const Value& v);
 Value& to_datatype(Value& out, const Value& v);
 Value& to_image(Value& out, const Value& v);

@@ -1,4 +1,8 @@
 // Making objects from a spec block, and from a prototype object.
+#include <unordered_map>
+#include <vector>
+
+#include "core/alloc.h"
 #include "core/bind.h"
 #include "core/context.h"
 #include "core/series.h"
@@ -15,11 +19,56 @@ constexpr int max_spec_fields = 512;
 
 bool is_spec_block(const Value& v) { return v.type == TypeId::Block && v.as.ser.series; }
 
+// A spec is bound and run as a copy of its blocks, parens and paths. A
+// spec written inside a function is met again at every call; bound in
+// place, it would point the functions (and blocks) of every object made
+// from it before at the newest one. Strings and all other values stay
+// shared. A block met twice, or inside itself, is copied once.
+class StructureCopier {
+public:
+    // Each series is copied shallowly first; the copies are then walked
+    // (without recursion, so no nesting is too deep) and their own blocks,
+    // parens and paths replaced by copies in turn.
+    Value copy(const Value& v) {
+        Value result = v;
+        if (!copied(v)) return result;
+        result.as.ser.series = copy_of(v.as.ser.series);
+        while (!pending_.empty()) {
+            Series* c = pending_.back();
+            pending_.pop_back();
+            for (int64_t i = 0; i < c->tail; i++) {
+                Value& item = series_values(c)[i];
+                if (copied(item)) item.as.ser.series = copy_of(item.as.ser.series);
+            }
+        }
+        return result;
+    }
+
+private:
+    static bool copied(const Value& v) { return is_any_block(v.type) && v.as.ser.series; }
+
+    Series* copy_of(const Series* s) {
+        if (auto known = copies_.find(s); known != copies_.end()) return known->second;
+        Series* c = series_new(SeriesKind::Values, s->tail);
+        c->newline = s->newline;
+        series_insert_values(c, 0, series_values(s), s->tail);
+        copies_.emplace(s, c);
+        pending_.push_back(c);
+        return c;
+    }
+
+    std::unordered_map<const Series*, Series*, std::hash<const Series*>, std::equal_to<const Series*>,
+                       TracedAllocator<std::pair<const Series* const, Series*>>>
+        copies_;
+    std::vector<Series*, TracedAllocator<Series*>> pending_;
+};
+
 // The spec's top-level set-words become fields (none until set), and the
 // spec's words with those names, or with names the object has, are bound
 // to it; then the spec runs with the object as the current context.
-void evaluate_spec(Context* object, const Value& spec) {
-    if (!is_spec_block(spec)) return;
+void evaluate_spec(Context* object, const Value& written_spec) {
+    if (!is_spec_block(written_spec)) return;
+    const Value spec = StructureCopier().copy(written_spec);
     Symbol* names[max_spec_fields];
     int named = 0;
     for (int64_t i = value_index(spec); i < spec.as.ser.series->tail && named < max_spec_fields; i++) {

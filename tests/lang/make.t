@@ -14,9 +14,14 @@ side
 == [none 2]
 >> mold make object! [1 2]
 == "make object! [^/]"
-;; the spec's words now belong to the object, also inside nested blocks
->> spec: [n: 1 code: [n + 1]] q: make object! spec reduce [do q/code do spec/4]
-== [2 2]
+;; the spec runs as a copy of its blocks: a spec met again, as inside a
+;; function, makes objects that keep their own functions and blocks
+>> mk: func [v] [make object! [n: v get: func [] [n] self-n: func [] [self/n] here: [n]]]
+== func [v][make object! [n: v get: func [] [n] self-n: func [] [self/n] here: [n]]]
+>> a: mk 1 b: mk 2 reduce [a/get b/get a/self-n b/self-n do a/here do b/here]
+== [1 2 1 2 1 2]
+>> spec: [n: 1 code: [n + 1]] q: make object! spec reduce [do q/code same? q/code spec/4]
+== [2 false]
 ;; words that are not fields are found through the context the object was made in
 >> outer: 7 r: make object! [v: outer * 2 g: func [] [outer + v]] reduce [r/v r/g]
 == [14 21]
@@ -51,6 +56,8 @@ side
     text: "bc"
     f: func [][n * 100]
 ]}
+>> f: %a reduce [make file! f same? f make file! f]
+== [%a false]
 ;; numbers: only a spec of the same type is used
 >> reduce [make integer! 5 make integer! "12" make integer! 2.5 make decimal! 2.5 make decimal! 5 make decimal! "1.5"]
 == [5 0 0 2.5 0.0 0.0]
@@ -135,4 +142,3 @@ side
 == ""
 >> reduce [make 5 10 make 'w "x" make 1.2.3 none]
 == [5 w 1.2.3]
-
