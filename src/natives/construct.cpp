@@ -3,7 +3,6 @@
 
 #include "core/error.h"
 #include "core/series.h"
-#include "core/symbol.h"
 #include "eval/call.h"
 #include "natives/args.h"
 #include "natives/arith.h"
@@ -20,9 +19,6 @@ NativeFn make_routine_hook = nullptr;
 
 namespace {
 
-// The most pixels one image may have: its 4-byte pixels stay within the
-// largest buffer the series natives allow.
-constexpr int64_t max_image_pixels = (int64_t(1) << 30) / 4;
 // Room reserved for a series made from an example; it is only a hint, so a
 // hostile count is cut down rather than allocated.
 constexpr int64_t max_reserved_room = 4096;
@@ -30,19 +26,7 @@ constexpr int64_t max_reserved_room = 4096;
 const Value& spec_of(const Value* args, int count) { return native_arg(args, count, 1); }
 TypeId target_of(const Value* args) { return args[0].as.datatype; }
 
-bool is_text_string(const Value& v) { return v.type == TypeId::String && v.as.ser.series; }
 bool is_block_spec(const Value& v) { return v.type == TypeId::Block && v.as.ser.series; }
-
-// An element of a time or pixel block as a whole number: integers as they
-// are, decimals rounded half away from zero, chars their code, else 0.
-int64_t whole_part(const Value& v) {
-    switch (v.type) {
-        case TypeId::Integer: return v.as.integer;
-        case TypeId::Decimal: return round_to_int64(v.as.decimal);
-        case TypeId::Char: return v.as.chr;
-        default: return 0;
-    }
-}
 
 void make_integer(Value& out, Value* args, int count) {
     const Value& spec = spec_of(args, count);
@@ -68,8 +52,8 @@ void make_string_from(Value& out, Value* args, int count) {
 
 void make_binary_from(Value& out, Value* args, int count) {
     const Value& spec = spec_of(args, count);
-    if (is_text_string(spec)) {
-        std::string_view text = text_of(spec);
+    std::string_view text;
+    if (string_text(spec, text)) {
         make_binary(out, text.data(), int64_t(text.size()));
     } else if (spec.type == TypeId::Binary && spec.as.ser.series) {
         out = spec;
@@ -115,9 +99,9 @@ void make_time_from(Value& out, Value* args, int count) {
         return;
     }
     const Value* parts = value_at(spec);
-    int64_t secs = wrap_add(wrap_add(wrap_mul(whole_part(parts[0]), 3600), wrap_mul(whole_part(parts[1]), 60)),
-                            whole_part(parts[2]));
-    int64_t nanos = value_length(spec) > 3 ? whole_part(parts[3]) : 0;
+    int64_t secs = wrap_add(wrap_add(wrap_mul(whole_number_of(parts[0]), 3600), wrap_mul(whole_number_of(parts[1]), 60)),
+                            whole_number_of(parts[2]));
+    int64_t nanos = value_length(spec) > 3 ? whole_number_of(parts[3]) : 0;
     constexpr int64_t nanos_per_second = 1000000000;
     int64_t carried = nanos / nanos_per_second - (nanos % nanos_per_second < 0 ? 1 : 0);
     set_time(out, wrap_add(secs, carried), int32_t(wrap_sub(nanos, wrap_mul(carried, nanos_per_second))));
@@ -128,57 +112,13 @@ void make_date_from(Value& out, Value* args, int count) {
     if (spec.type == TypeId::Date) {
         out = spec;
     } else if (spec.type == TypeId::Block || spec.type == TypeId::Paren) {
-        if (!spec.as.ser.series || !date_from_block(out, spec)) raise_error("invalid-arg", "date", nullptr);
+        if (!date_from_block(out, spec)) raise_error("invalid-arg", "date", nullptr);
     } else {
         set_date(out, 0, false, 0, 0, 0);
     }
 }
 
-// An image of w by h pixels (sizes below 1 become 1); a size beyond what
-// one buffer may hold raises `no-memory` before anything is allocated.
-Value& new_image(Value& out, int64_t width, int64_t height) {
-    width = std::max<int64_t>(width, 1);
-    height = std::max<int64_t>(height, 1);
-    if (width > max_image_pixels / height) raise_error("no-memory", nullptr, nullptr);
-    return make_image(out, int(width), int(height));
-}
-
-Value& image_of_size(Value& out, const Value& size) {
-    if (size.type == TypeId::Pair) return new_image(out, size.as.pair.x, size.as.pair.y);
-    if (size.type == TypeId::Integer) return new_image(out, size.as.integer, size.as.integer);
-    return new_image(out, 1, 1);
-}
-
-// [size colour transparency]: every pixel takes the colour's first three
-// bytes and a transparency from its fourth part, or from the third value.
-void fill_image(const Value& image, const Value* parts, int64_t n) {
-    uint8_t pixel[4] = {0, 0, 0, 0};
-    const Value& colour = parts[1];
-    if (colour.type == TypeId::Tuple) {
-        std::copy_n(colour.as.tuple, 3, pixel);
-        if (colour.tuple_len >= 4) pixel[3] = colour.as.tuple[3];
-    }
-    if (n > 2 && parts[2].type == TypeId::Integer) pixel[3] = uint8_t(parts[2].as.integer);
-    const ImageRecord* img = image.as.img.image;
-    uint8_t* p = img->pixels;
-    for (int64_t i = int64_t(img->width) * img->height; i > 0; i--, p += 4) std::copy_n(pixel, 4, p);
-}
-
-void make_image_from(Value& out, Value* args, int count) {
-    const Value& spec = spec_of(args, count);
-    if (spec.type == TypeId::Image && spec.as.img.image) {
-        out = spec;
-    } else if (is_block_spec(spec)) {
-        int64_t n = value_length(spec);
-        const Value* parts = value_at(spec);
-        Value image;
-        image_of_size(image, n > 0 ? parts[0] : none_value());
-        if (n > 1) fill_image(image, parts, n);
-        out = image;
-    } else {
-        image_of_size(out, spec);
-    }
-}
+void make_image_value(Value& out, Value* args, int count) { make_image_from(out, spec_of(args, count)); }
 
 void make_bitset_value(Value& out, Value* args, int count) { make_bitset_from(out, spec_of(args, count)); }
 
@@ -207,7 +147,7 @@ constexpr MakeRow make_rows[] = {
     {TypeId::LitWord, make_as_conversion}, {TypeId::Refinement, make_as_conversion},
     {TypeId::File, make_file_from},        {TypeId::Object, make_object_value},
     {TypeId::Function, make_function_value}, {TypeId::Time, make_time_from},
-    {TypeId::Date, make_date_from},        {TypeId::Image, make_image_from},
+    {TypeId::Date, make_date_from},        {TypeId::Image, make_image_value},
     {TypeId::Bitset, make_bitset_value},   {TypeId::Routine, make_foreign},
     {TypeId::Struct, make_foreign},
 };

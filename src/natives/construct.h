@@ -24,6 +24,12 @@ Value& make_object_from(Value& out, const Value& prototype, const Value& spec);
 // gives an empty bitset.
 Value& make_bitset_from(Value& out, const Value& spec);
 
+// A new image from a spec: a pair for its size, an integer n for n by n,
+// an image itself, or a block [size colour transparency] whose colour (a
+// tuple) and transparency fill every pixel; anything else gives 1 by 1.
+// Sizes below 1 become 1; sizes beyond one buffer raise `no-memory`.
+Value& make_image_from(Value& out, const Value& spec);
+
 // `make struct!` and `make routine!` are the foreign-function layer's,
 // which installs these; until it does, they raise `native-not-implemented`.
 extern NativeFn make_struct_hook;

@@ -42,6 +42,10 @@ Value& to_bitset(Value& out, const Value& v);
 // no digit was read.
 size_t read_integer(std::string_view text, int64_t& n);
 
+// A number or char as a whole number: integers as they are, decimals
+// rounded half away from zero, chars their code; any other value 0.
+int64_t whole_number_of(const Value& v);
+
 // The string's text from its position when v is a string! (other text
 // types are formed like any other value).
 bool string_text(const Value& v, std::string_view& text);

@@ -21,17 +21,6 @@ constexpr int64_t nanos_per_second = 1000000000;
 
 uint8_t clamp_byte(int64_t n) { return uint8_t(std::clamp<int64_t>(n, 0, 255)); }
 
-// A number, char or other value as a whole number for tuples and pairs:
-// decimals rounded half away from zero, chars their code, others 0.
-int64_t whole_number_of(const Value& v) {
-    switch (v.type) {
-        case TypeId::Integer: return v.as.integer;
-        case TypeId::Decimal: return round_to_int64(v.as.decimal);
-        case TypeId::Char: return v.as.chr;
-        default: return 0;
-    }
-}
-
 bool is_any_block_value(const Value& v) {
     return (v.type == TypeId::Block || v.type == TypeId::Paren) && v.as.ser.series;
 }
@@ -129,6 +118,15 @@ Value& time_from_decimal(Value& out, double x) {
 Value& epoch_date(Value& out) { return set_date(out, 0, false, 0, 0, 0); }
 
 }  // namespace
+
+int64_t whole_number_of(const Value& v) {
+    switch (v.type) {
+        case TypeId::Integer: return v.as.integer;
+        case TypeId::Decimal: return round_to_int64(v.as.decimal);
+        case TypeId::Char: return v.as.chr;
+        default: return 0;
+    }
+}
 
 size_t read_integer(std::string_view text, int64_t& n) {
     size_t pos = 0;
