@@ -57,12 +57,13 @@ void append_path_segments(Series* path, std::string_view text) {
         text.remove_prefix(std::min(end + 1, text.size()));
         if (segment.empty()) continue;
         Value item;
-        int64_t n;
-        bool digits = std::all_of(segment.begin(), segment.end(), [](char c) { return c >= '0' && c <= '9'; });
-        if (digits && read_integer(segment, n) == segment.size())
+        int64_t n = 0;
+        if (std::all_of(segment.begin(), segment.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            read_integer(segment, n);
             set_integer(item, n);
-        else
+        } else {
             set_word(item, TypeId::Word, segment);
+        }
         series_append_value(path, item);
     }
 }
@@ -134,7 +135,8 @@ Value& to_any_path(Value& out, TypeId target, const Value& v) {
     Value source = v;  // out may be the very cell v is in
     make_block(out).type = target;
     Series* path = out.as.ser.series;
-    if ((source.type == TypeId::Block || source.type == TypeId::Paren) && source.as.ser.series)
+    // Another kind of path is read like a block rather than lost.
+    if (is_any_block(source.type) && source.as.ser.series)
         series_insert_values(path, 0, value_at(source), value_length(source));
     else if (string_text(source, text))
         append_path_segments(path, text);

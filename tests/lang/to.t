@@ -63,6 +63,9 @@ to- natives and to-hex.
 ;; paths from blocks, text split at slashes, words
 >> s: "a/1//b" p: to path! s reduce [mold :p s]
 == ["a/1/b" "a/1//b"]
+;; a path of another kind gives its values, as a block does
+>> reduce [to set-path! first [a/b] to lit-path! first [x/y/z]]
+== [a/b: 'x/y/z]
 >> reduce [to set-path! [a b] to get-path! next [x y z] to lit-path! 'w to path! 5 to path! "" type? to lit-path! "a/b"]
 == [a/b: :y/z 'w   lit-path!]
 ;; files, urls, e-mail, issues and tags hold the formed text
@@ -102,4 +105,3 @@ to- natives and to-hex.
 }}]
 >> reduce [to-hex -1 to-hex 255 to-hex #"a" to-hex 2.5 to-hex -2.5 to-hex 4294967296 to-hex "ff" to-hex 1e300]
 == [#FFFFFFFF #000000FF #00000061 #00000003 #FFFFFFFD #00000000 #00000000 #00000000]
-
