@@ -14,6 +14,9 @@ to- natives and to-hex.
 == [1 2 -2 65 3 3723 3 -3 0]
 >> reduce [to integer! "  -42xyz" to integer! "12abc" to integer! next "x7" to integer! "+5" to integer! "99999999999999999999"]
 == [-42 12 7 5 9223372036854775807]
+;; text beyond the 64-bit range stops at its limits
+>> reduce [to integer! "-9223372036854775808" to integer! "9223372036854775807" to integer! "-99999999999999999999"]
+== [-9223372036854775808 9223372036854775807 -9223372036854775808]
 >> reduce [to integer! 1e300 to integer! -1e300]
 == [-9223372036854775808 -9223372036854775808]
 >> to integer! "x"
