@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 #include <limits>
 #include <string>
 
@@ -115,6 +116,15 @@ Value& time_from_decimal(Value& out, double x) {
     return set_time(out, secs, int32_t(nanos));
 }
 
+// The longest prefix in the C library's floating-point syntax, read in the
+// C locale so that "." stays the decimal point whatever the program's
+// locale is; 0.0 when there is none.
+double read_double(std::string_view text) {
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    std::string copy(text);
+    return strtod_l(copy.c_str(), nullptr, c_locale);
+}
+
 Value& epoch_date(Value& out) { return set_date(out, 0, false, 0, 0, 0); }
 
 }  // namespace
@@ -176,8 +186,7 @@ Value& to_decimal(Value& out, const Value& v) {
         default: break;
     }
     if (!string_text(v, text)) return set_decimal(out, 0.0);
-    std::string copy(text);
-    return set_decimal(out, std::strtod(copy.c_str(), nullptr));
+    return set_decimal(out, read_double(text));
 }
 
 Value& to_char(Value& out, const Value& v) {

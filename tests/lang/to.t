@@ -97,11 +97,12 @@ to- natives and to-hex.
 }} {make bitset! #{
 0000000000000000000000000200000000000000000000000000000000000000
 }}]
-;; the to- natives convert like to
+;; the to- words convert like to (to-get-path, to-map and to-typeset are the
+;; mezzanine extensions' own)
 >> reduce [to-integer "7" to-decimal 7 to-string 7 to-block "7" to-binary "7" to-char 55 to-logic none to-word "w" to-lit-word "w" to-set-word "w" to-get-word "w" to-refinement "w" to-file "f" to-tuple 7 to-pair 7]
 == [7 7.0 "7" [7] #{37} #"7" false w 'w w: :w /w %f 0.0.0.7 7x7]
->> reduce [to-hash "a b" to-list 1 to-map [1] to-typeset 'x to-path "a/b" to-set-path "a" to-get-path "a" to-lit-path "a" to-datatype "time!"]
-== [[a b] [1] [1] [x] a/b a: :a 'a time!]
+>> reduce [to-hash "a b" to-list 1 to-path "a/b" to-set-path "a" to-lit-path "a" to-datatype "time!"]
+== [[a b] [1] a/b a: 'a time!]
 >> reduce [to-date 1 to-time 1 to-money 1 to-email "e@f" to-url "u:v" to-tag "t" to-issue "i" mold to-object [a: 1] to-paren 1 mold to-bitset "a"]
 == [2-Jan-1970 0:00:01 $1.00 e@f u:v <t> #i "make object! [^/    a: 1^/]" (1) {make bitset! #{
 0000000000000000000000000200000000000000000000000000000000000000
