@@ -5,8 +5,12 @@ target datatype from a spec; make with an example value.
 >> o: make object! [a: 1 b: a + 1 print "side" c: does [a * 10]] reduce [o/a o/b o/c same? o o/self]
 side
 == [1 2 10 true]
->> words-of o
-== [a b c]
+>> mold o
+== {make object! [
+    a: 1
+    b: 2
+    c: func [][a * 10]
+]}
 >> reduce [o/a o/b o/c]
 == [1 2 10]
 ;; a field read before it is set holds none; other expressions are dropped
