@@ -12,6 +12,7 @@
 namespace qv {
 
 void (*routine_caller)(Value& out, FunctionRecord* f, Value* args, int count) = nullptr;
+const ActiveCall* innermost_call = nullptr;
 
 namespace {
 
@@ -72,9 +73,20 @@ void store_arguments(const FunctionRecord* f, Context* frame, const Value* args,
     }
 }
 
+// Keeps `innermost_call` right, also when an error unwinds the call.
+class CallScope {
+public:
+    explicit CallScope(const FunctionRecord* f) : call_{f, current_context, innermost_call} { innermost_call = &call_; }
+    ~CallScope() { innermost_call = call_.outer; }
+
+private:
+    ActiveCall call_;
+};
+
 void call_user_function(Value& out, FunctionRecord* f, Value* args, int count) {
     Context* frame = f->frame ? f->frame : context_new_child(current_context);
     {
+        CallScope call(f);
         StackScope scope;
         FrameSnapshot snapshot(frame, scope);
         store_arguments(f, frame, args, count);

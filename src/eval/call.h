@@ -28,6 +28,16 @@ FunctionRecord* make_native_declaration(const Value& spec);
 // Until it is, calling a routine raises `native-not-implemented`.
 extern void (*routine_caller)(Value& out, FunctionRecord* f, Value* args, int count);
 
+// A user function call that is running: what the frame of a function
+// maker needs to find where the maker was called from (see make_function).
+struct ActiveCall {
+    const FunctionRecord* function;
+    Context* caller;  // `current_context` when the call began
+    const ActiveCall* outer;
+};
+// The innermost running user function call, or null at top level.
+extern const ActiveCall* innermost_call;
+
 // Calls a record with ready argument slots.
 void call_function(Value& out, FunctionRecord* f, Value* args, int count);
 // Gathers the callee's arguments from the block at `position` (advancing

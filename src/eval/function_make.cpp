@@ -91,10 +91,11 @@ void map_frame_slots(FunctionRecord* f) {
 
 bool is_bindable(TypeId t) { return t == TypeId::Word || t == TypeId::SetWord || t == TypeId::GetWord; }
 
-// The binding of the first bound word met depth-first in a block and the
-// blocks, parens and paths inside it. A block that contains itself is
-// walked once.
-Context* first_binding(const Value& block) {
+// The first value met depth-first in a block and the blocks, parens and
+// paths inside it for which `wanted` holds, or null. A block that contains
+// itself is walked once.
+template <typename Predicate>
+const Value* find_nested(const Value& block, Predicate wanted) {
     if (!is_any_block(block.type) || !block.as.ser.series) return nullptr;
     struct Pending {
         Series* series;
@@ -109,7 +110,7 @@ Context* first_binding(const Value& block) {
             continue;
         }
         const Value& v = series_values(top.series)[top.next++];
-        if (is_bindable(v.type) && v.as.word.binding) return v.as.word.binding;
+        if (wanted(v)) return &v;
         Series* inner = is_any_block(v.type) ? v.as.ser.series : nullptr;
         if (inner && std::find(seen.begin(), seen.end(), inner) == seen.end()) {
             seen.push_back(inner);
@@ -117,6 +118,38 @@ Context* first_binding(const Value& block) {
         }
     }
     return nullptr;
+}
+
+// The binding of the first bound word of a block, nested blocks included.
+Context* first_binding(const Value& block) {
+    const Value* word = find_nested(block, [](const Value& v) { return is_bindable(v.type) && v.as.word.binding; });
+    return word ? word->as.word.binding : nullptr;
+}
+
+bool written_in(const Value& outer, const Value& block) {
+    const Series* target = block.as.ser.series;
+    return outer.as.ser.series == target ||
+           find_nested(outer, [target](const Value& v) { return is_any_block(v.type) && v.as.ser.series == target; });
+}
+
+// The home of a function none of whose words is bound yet. Function
+// makers written in the language (func, does, has, function, funct,
+// closure, or a user's own) run `make function!` in their own frame with a
+// body they were handed. Their frame must not become the new function's
+// parent, or the maker's arguments (spec, body, vars...) would hide the
+// globals and fields of those names from the new function. So, while the
+// current context is the frame of a running function whose own body does
+// not contain the new body, the home moves to where that call came from:
+// the function ends up where it would be had the native `func` made it at
+// the maker's call site. A body written inside a function keeps that
+// function's frame, as before.
+Context* unbound_home(const Value& body) {
+    Context* home = current_context;
+    for (const ActiveCall* call = innermost_call; call && home == call->function->frame; call = call->outer) {
+        if (is_any_block(body.type) && body.as.ser.series && written_in(call->function->body, body)) break;
+        home = call->caller;
+    }
+    return home;
 }
 
 }  // namespace
@@ -143,7 +176,7 @@ FunctionRecord* make_function(const Value& spec, const Value& body) {
     f->body = body;
     f->defining_context = first_binding(body);
     if (!f->defining_context) f->defining_context = first_binding(spec);
-    if (!f->defining_context) f->defining_context = current_context;
+    if (!f->defining_context) f->defining_context = unbound_home(body);
     parse_spec(f, spec);
     f->frame = context_new_child(f->defining_context);
     fill_frame(f->frame, f);

@@ -2,7 +2,7 @@ The system object after start-up: the fields start-up owns, the sub-objects
 the boot text builds, and the error catalog.
 
 >> words-of system
-== [version build product core components words license options user script console ports network schemes error standard]
+== [version build product core components words license options user script console ports network schemes error standard view]
 >> reduce [system/version system/core system/build system/product]
 == [2.7.8.3.1 2.7.8 1-Jan-2011/16:39:07-8:00 View]
 >> words-of system/options

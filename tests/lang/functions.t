@@ -67,8 +67,6 @@ attach to the native table by the name they are first assigned to.
 == ?native
 >> mold/only [1 2]
 == "1 2"
->> action [a]
-== ?native
 >> o: op [a b]
 == ?native
 >> o 1 2
@@ -86,4 +84,4 @@ m is a function value.
 >> = 1 1
 == true
 >> does 5
-== func []5
+== func [][]

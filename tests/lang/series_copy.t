@@ -1,12 +1,9 @@
 Copies and reversal: copy with /part and /deep, reverse with /part, and the
 line-break markers new-line and new-line?.
 
->> copy: action [value /part range /deep]
-== ?native
->> reverse: action [value /part range]
-== ?native
->> insert: action [series value /part range /only /dup count]
-== ?native
+The refinements come from the declarations of the boot text:
+>> reduce [native? :copy native? :reverse native? :insert]
+== [true true true]
 
 ;; a copy starts at the source's position and shares nothing with it
 >> s: next "abcdef" c: copy s reduce [c index? c same? c s append c "!" s]

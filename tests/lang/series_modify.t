@@ -4,12 +4,8 @@ themselves; positions beyond the tail; hostile counts. Each case shows the
 index of the result (taken at once) and then the whole series.
 
 The refinements come from the declarations the boot text makes:
->> insert: action [series value /part range /only /dup count]
-== ?native
->> change: action [series value /part range /only /dup count]
-== ?native
->> remove: action [series /part range]
-== ?native
+>> reduce [native? :insert native? :change native? :remove]
+== [true true true]
 
 ;; insert into blocks: spliced, /only, /dup; the result is after the insertion
 >> b: [a b] reduce [index? insert b [x y] b]
@@ -70,9 +66,9 @@ The refinements come from the declarations the boot text makes:
 >> reduce [insert/dup [a] [] 1000000000000000000 insert/dup "a" "" 9223372036854775807]
 == [[a] "a"]
 
-;; append adds at the tail and keeps the position
+;; append adds at the tail and gives the series at its head
 >> b: next [1 2] reduce [index? append b [3 4] index? append b [[5]] head b]
-== [2 2 [1 2 3 4 [5]]]
+== [1 1 [1 2 3 4 [5]]]
 >> reduce [append "ab" 3.5 append "ab" [1 #"x"] append #{01} "AB" append #{01} 2 append 5 6]
 == ["ab3.5" "ab1x" #{014142} #{0132} 5]
 >> s: "xy" append s s

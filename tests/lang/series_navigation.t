@@ -24,7 +24,7 @@ the series was shortened through another value.
 >> reduce [index? next tail s  index? back head s  index? next s  index? back tail s]
 == [4 1 2 3]
 >> reduce [head? s  head? next s  tail? s  tail? tail s  empty? tail s  empty? []]
-== [true false false true false true]
+== [true false false true true true]
 ;; every series type moves alike
 >> reduce [next "abc" next #{010203} next %abc next http://x next a@b.c next #abc next <abc> next first [(1 2)]]
 == ["bc" #{0203} %bc ttp://x @b.c #bc <bc> (2)]
@@ -36,7 +36,7 @@ the series was shortened through another value.
 >> reduce [length? 5  length? none  length? 1.2.3.4  length? 'word  length? 'a/b/c  length? :print  length? func [a] [a]]
 == [1 1 4 1 1 2 2]
 >> reduce [empty? none  empty? 0  empty? ""  empty? next "a"  empty? 'w]
-== [true false true false false]
+== [true true true true true]
 >> reduce [series? "a"  series? #{}  series? []  series? first [()]  series? %f  series? http://x  series? a@b  series? #i  series? <t>]
 == [true true true true true true true true true]
 >> reduce [series? 1  series? none  series? 'a/b  series? 1x2  series? :print]

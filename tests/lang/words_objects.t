@@ -60,7 +60,7 @@ from system/options until object construction exists.
 >> words-of with o [n: 7 q: n + 1]
 == [boot home args script quiet n items text f extra q]
 >> collect [keep 1 keep [2 3] loop 2 [keep 'x]]
-== [1 [2 3] x x]
+== [1 2 3 x x]
 >> collect [collect [keep 1] keep 2]
 == [2]
 >> reduce [keep 5 collect []]
@@ -76,12 +76,5 @@ from system/options until object construction exists.
 == [[a /b] [a + 1]]
 >> reduce [words-of 5 values-of :f body-of "x" spec-of none]
 == [[] [] [] []]
-;; infix makes an operator of a native, and names a function as it is
->> infix "plus" 'add 1 plus 2 * 3
-== 9
->> reduce [op? :plus op? :add]
-== [true false]
->> twice: func [x] [x * 2] infix "tw" 'twice function? :tw
-== true
 >> reduce [bound? 'x unbind 'x alias 'x "y" protect 'x unprotect 'x comment "c"]
 == [true x x x x none]

@@ -618,7 +618,439 @@
     create-link: native ["Creates a shortcut to a file." spec [block!]]
     do-browser: native ["Runs code in the web browser." code [string! block!]]
 ]
-[] ; mezzanine functions
+[
+    ; Mezzanine functions: the everyday vocabulary written in the language.
+    ; Declarations are over, so the words that make them go.
+    unset 'action
+    unset 'infix
+
+    on: yes: true
+    off: no: false
+    zero: 0
+
+    ; Edition flags; the view text turns view? on.
+    view?: pro?: link?: sdk?: false
+
+    null: #"^@"
+    backspace: bs: #"^H"
+    tab: #"^-"
+    newline: #"^/"
+    newpage: #"^L"
+    slash: #"/"
+    backslash: #"\"
+    escape: #"^["
+    cr: #"^M"
+    lf: #"^/"
+    crlf: "^M^/"
+    q: :quit
+
+    min: :minimum
+    max: :maximum
+    abs: :absolute
+    empty?: :tail?
+
+    throw-on-error: func [
+        "Evaluates a block; an error it raises is thrown instead."
+        blk [block!]
+    ][
+        if error? set/any 'blk try blk [throw :blk]
+        get/any 'blk
+    ]
+
+    ; Every maker below hands `make function!` a body it was given. Such a
+    ; function gets the context the maker was called from as its home, not
+    ; the maker's frame (see make_function in the evaluator).
+    func: func [
+        "Defines a function with a spec and a body."
+        spec [block!] "Arguments, refinements and doc strings"
+        body [block!] "The code it evaluates"
+    ][
+        make function! spec body
+    ]
+
+    function: func [
+        "Defines a function with local words."
+        spec [block!] "Arguments, refinements and doc strings"
+        vars [block!] "Local words"
+        body [block!] "The code it evaluates"
+    ][
+        spec: copy spec
+        insert tail spec [/local]
+        insert tail spec vars
+        make function! spec body
+    ]
+
+    does: func [
+        "Defines a function without arguments."
+        body [block!] "The code it evaluates"
+    ][
+        make function! copy [] body
+    ]
+
+    has: func [
+        "Defines a function with local words and no arguments."
+        locals [block!] "Local words"
+        body [block!] "The code it evaluates"
+    ][
+        function [] locals body
+    ]
+
+    context: func [
+        "Makes an object from a spec block."
+        blk [block!]
+    ][
+        make object! blk
+    ]
+
+    probe: func [
+        "Prints the molded value and returns the value."
+        value [any-type!]
+    ][
+        print mold get/any 'value
+        get/any 'value
+    ]
+
+    ??: func [
+        "Prints a word and its molded value, or the molded value."
+        'name
+    ][
+        either word? :name [
+            prin mold :name
+            prin ": "
+            print mold get/any :name
+        ][
+            print mold :name
+        ]
+        :name
+    ]
+
+    sign?: func [
+        "Returns 1, -1 or 0 by the sign of the number."
+        number [number! money! time!]
+    ][
+        either positive? number [1] [either negative? number [-1] [0]]
+    ]
+
+    as-pair: func [
+        "Makes a pair of two numbers."
+        x [number!] y [number!]
+    ][
+        make pair! reduce [x y]
+    ]
+
+    mod: func [
+        "Remainder of a divided by b, with the sign of b."
+        a [number! money! time!] b [number! money! time!]
+        /local r
+    ][
+        r: a // b
+        if negative? r [r: r + b]
+        ; A remainder that only rounding keeps from b counts as zero.
+        either all [(abs a) + r = ((abs a) + b) positive? r + r - b] [r - b] [r]
+    ]
+
+    modulo: func [
+        "Remainder of a divided by b, near zero results made exact."
+        a [number! money! time!] b [number! money! time!]
+        /local r
+    ][
+        unless number? a [b: to type? a b]
+        r: mod a abs b
+        either any [a - r = a r + b = b] [r - r] [r]
+    ]
+
+    boot-list: []
+
+    queue-boot: func [
+        "Queues a block to run at the end of start-up."
+        name priority block
+    ][
+        insert tail boot-list reduce [priority name block]
+        none
+    ]
+
+    free-boot: func ["Forgets the boot queue."] [
+        clear boot-list
+        unset 'boot-list
+        unset 'queue-boot
+    ]
+
+    usage: func ["Prints how to start the program."] [print "Usage not provided."]
+    about: none
+    set-net: func ["Sets the network settings." settings] [print "Set-Net not provided."]
+    bind?: :bound?
+
+    funct: func [
+        "Defines a function whose set-words are local."
+        spec [block!] "Arguments, refinements and doc strings"
+        body [block!] "The code it evaluates"
+        /with "Also bind the body to an object" object [object! block!]
+        /extern "Words that stay outside" words [block!]
+        /local known locals member? gather item
+    ][
+        spec: copy/deep spec
+        body: copy/deep body
+        member?: func [list word /local w] [
+            foreach w list [if w = word [return true]]
+            false
+        ]
+        known: copy []
+        foreach item spec [
+            if any [any-word? :item refinement? :item] [insert tail known to word! :item]
+        ]
+        if with [
+            if block? object [object: make object! object]
+            bind body object
+            insert tail known words-of object
+        ]
+        if extern [insert tail known words]
+        locals: copy []
+        gather: func [block /local item] [
+            foreach item block [
+                if all [set-word? :item not member? known to word! :item] [
+                    insert tail known to word! :item
+                    insert tail locals to word! :item
+                ]
+                if any-block? :item [gather item]
+            ]
+        ]
+        gather body
+        unless empty? locals [
+            unless member? known 'local [insert tail spec [/local]]
+            insert tail spec locals
+        ]
+        make function! spec body
+    ]
+
+    closure: func [
+        "Defines a function that gets a fresh context on every call."
+        spec [block!] "Arguments, refinements and doc strings"
+        body [block!] "The code it evaluates"
+        /local slots fresh item
+    ][
+        ; Each call makes a function of the call's slots as plain arguments
+        ; and hands it their values: every call has a context of its own.
+        slots: copy []
+        foreach item spec [
+            if all [refinement? :item item = /local] [break]
+            if any [any-word? :item refinement? :item] [insert tail slots to word! :item]
+        ]
+        fresh: copy []
+        foreach item slots [insert tail fresh to get-word! item]
+        fresh: head insert tail reduce [
+            'do 'make 'function! slots head insert/only tail copy first [(copy/deep)] body
+        ] fresh
+        make function! spec fresh
+    ]
+
+    to-function: func [
+        "Makes a function from a block of its spec and body."
+        value [block!]
+    ][
+        make function! first value second value
+    ]
+
+    closure!: function!
+
+    closure?: func [
+        "True for a function made by closure."
+        value [any-type!]
+        /local body
+    ][
+        to logic! all [
+            function? get/any 'value
+            3 <= length? body: second :value
+            'do = first body
+            'make = second body
+            'function! = third body
+        ]
+    ]
+
+    to-closure: func [
+        "Makes a closure from a block of its spec and body."
+        value [block!]
+    ][
+        closure first value second value
+    ]
+
+    cause-error: func [
+        "Makes an error value of a class and id with up to three arguments."
+        err-type [word!] err-id [word!] args
+        /local slot
+    ][
+        args: either block? :args [copy args] [reduce [:args]]
+        repeat slot 3 [
+            if function? pick args slot [poke args slot copy/deep first pick args slot]
+        ]
+        make error! reduce [err-type err-id pick args 1 pick args 2 pick args 3]
+    ]
+
+    throw-error: func [
+        "Makes an error value, as cause-error does, and throws it."
+        err-type [word!] err-id [word!] args
+    ][
+        throw cause-error err-type err-id :args
+    ]
+
+    offset?: func [
+        "How far the second series position lies after the first."
+        series1 [series!] series2 [series!]
+    ][
+        (index? series2) - (index? series1)
+    ]
+
+    found?: func ["True unless the value is none." value] [not none? :value]
+
+    append: func [
+        "Appends a value to the tail of a series and returns the series at its head."
+        series [series! port!]
+        value [any-type!]
+        /only "Append a block as one value"
+    ][
+        head either only [insert/only tail series :value] [insert tail series :value]
+    ]
+
+    repend: func [
+        "Appends the reduced value."
+        series [series! port!]
+        value
+        /only "Append a block as one value"
+    ][
+        either only [append/only series reduce :value] [append series reduce :value]
+    ]
+
+    join: func [
+        "Joins a value with the reduced rest."
+        value rest
+    ][
+        value: either series? :value [copy value] [form :value]
+        append value reduce :rest
+    ]
+
+    rejoin: func [
+        "Reduces a block and joins its values."
+        block [block!]
+    ][
+        if empty? block: reduce block [return block]
+        append either series? first block [copy first block] [form first block] next block
+    ]
+
+    ajoin: func ["Reduces a block and joins its values as a string." block [block!]] [
+        make string! reduce block
+    ]
+
+    reform: func ["Forms the reduced value." value] [form reduce :value]
+    remold: func ["Molds the reduced value." value] [mold reduce :value]
+
+    charset: func ["Makes a bitset of characters." chars [string! block!]] [make bitset! chars]
+
+    swap: func [
+        "Exchanges the first values of two series."
+        series1 [series!] series2 [series!]
+        /local first1
+    ][
+        unless any [empty? series1 empty? series2] [
+            first1: first series1
+            change/only series1 first series2
+            change/only series2 :first1
+        ]
+        series1
+    ]
+
+    first+: func [
+        "Returns the first value of the series in a word and moves the word on."
+        'word [word!]
+        /local series
+    ][
+        series: get word
+        set word next series
+        first series
+    ]
+
+    last?: func ["True when the series has one value." series [series!]] [1 = length? series]
+
+    collect: func [
+        "Evaluates a body that keeps values, and returns them in a block."
+        body [block!]
+        /into "Insert into this series instead" output [series!]
+        /local keep
+    ][
+        unless into [output: make block! 16]
+        ; A fresh copy of keep's body per call: a nested collect makes its
+        ; own keep, which must not rebind the body of this one.
+        keep: func [value [any-type!] /only "Keep a block as one value"] copy/deep [
+            output: either only [insert/only output :value] [insert output :value]
+            :value
+        ]
+        do make function! [keep] body :keep
+        either into [output] [head output]
+    ]
+
+    forever: func [
+        "Evaluates a block until a break, a return or an error ends it."
+        body [block!]
+    ][
+        while [true] body
+    ]
+
+    !: :not
+
+    also: func [
+        "Returns the first value; the second has been evaluated already."
+        value1 [any-type!] value2 [any-type!]
+    ][
+        get/any 'value1
+    ]
+
+    quote: func ["Returns the value unevaluated." :value] [:value]
+
+    true?: func ["The truth of a value as a logic." val] [not not :val]
+
+    default: func [
+        "Sets a word to a value unless it already has one other than none."
+        'word [word!] value
+    ][
+        if any [not value? word none? get/any word] [set word :value]
+        :value
+    ]
+
+    attempt: func [
+        "Evaluates a value; none when that raises an error."
+        value
+        /local result
+    ][
+        either error? set/any 'result try either block? :value [value] [reduce [:value]] [none] [get/any 'result]
+    ]
+
+    undirize: func ["A copy of a path without its trailing slash." path [file! string! url!]] [
+        path: copy path
+        if #"/" = last path [remove back tail path]
+        path
+    ]
+
+    what-dir: func ["Returns the current directory."] [copy system/script/path]
+
+    ; The to-type functions: `to` of the datatype, for every datatype that
+    ; converts (not the pseudo-types, words and functions).
+    use [type name not-converting convertible?] [
+        not-converting: [unset end number series symbol context object native routine action function op event struct]
+        convertible?: func [name /local word] [
+            if "any-" = copy/part name 4 [return false]
+            foreach word not-converting [if name = form word [return false]]
+            true
+        ]
+        foreach type datatypes [
+            name: form type
+            if convertible? name [
+                set to word! join "to-" name func [value] reduce ['to type to get-word! 'value]
+            ]
+        ]
+    ]
+
+    pwd: :what-dir
+    rm: :delete
+]
+
 [
     ; The system object. Start-up later writes the fields it owns (words,
     ; script, options, version, core, build, product) and the face prototypes.
@@ -838,6 +1270,7 @@
             ]
             proxy: make object! [host: port-id: user: pass: type: bypass: none]
         ]
+        view: none ; built by the view text
     ]
 
     ; One scheme object per protocol, each made from the default.
@@ -855,6 +1288,8 @@
         file: make default [name: 'file]
         console: make default [name: 'console]
     ]
+
+    QELTA: system
 ]
 [] ; word list
 [] ; messages

@@ -1,0 +1,68 @@
+Start-up: which words the texts leave as functions and which stay natives,
+the words start-up removes, the aliases and constants of the mezzanine
+section, and the behaviour of its functions.
+
+;; the language definitions stay in force over the natives of those names
+>> foreach w [append attempt charset collect does empty? forever func join probe reform rejoin] [unless function? get w [print w]]
+
+;; re-asserted at the end of start-up: natives again
+>> foreach w [round forall forskip exists? rename delete with size? dir? make-dir clean-path split-path dirize suffix? apply] [unless native? get w [print w]]
+
+;; declarations are tied to their natives; action and infix are gone
+>> reduce [native? :insert native? :parse native? :print value? 'action value? 'infix]
+== [true true true false false]
+;; the to- functions: one per converting datatype, the rest stay natives
+>> reduce [function? :to-integer function? :to-none function? :to-image function? :to-library native? :to-object native? :to-hash]
+== [true true true true true true]
+>> reduce [value? 'to-routine value? 'to-unset value? 'to-struct value? 'to-native value? 'to-op]
+== [false false false false false]
+>> reduce [to-integer "12" to-string 5 to-pair [3 4] to-word "w"]
+== [12 "5" 3x4 w]
+;; aliases and constants
+>> reduce [same? :min :minimum same? :max :maximum same? :abs :absolute same? :empty? :tail? same? :q :quit same? :! :not same? QELTA system]
+== [true true true true true true true]
+>> reduce [on off yes no zero view? null bs newpage slash backslash escape cr lf crlf]
+== [true false true false 0 false #"^@" #"^H" #"^L" #"/" #"\" #"^[" #"^M" #"^/" "^M^/"]
+;; numbers
+>> reduce [mod -1 3 mod 7 3 modulo 5 -3 modulo -5 3 sign? -2.5 sign? 0 sign? 3 as-pair 1 2]
+== [2 1 2 1 -1 0 1 1x2]
+;; values
+>> reduce [found? false found? none true? 0 true? none also 1 2 quote (1 + 1) offset? s: [a b c] skip s 2]
+== [true false true false 1 (1 + 1) 2]
+>> d: none default d 5 n: 0 default n 7 reduce [d n]
+== [5 0]
+>> x: 42 ?? x
+x: 42
+== x
+>> ?? 5
+5
+== 5
+>> probe [1 "a"]
+[1 "a"]
+== [1 "a"]
+;; series
+>> reduce [append [1] [2 3] append/only [1] [2 3] repend [1] [1 + 1] join "a" [1 2] join 'w "x"]
+== [[1 2 3] [1 [2 3]] [1 2] "a12" "wx"]
+>> reduce [rejoin [] rejoin ["a" 1 2] rejoin [[1] 2] reform [1 + 1 "x"] remold [1 + 1 'x]]
+== [[] "a12" [1 2] "2 x" "[2 x]"]
+>> a: [1 2] b: [3] swap a b reduce [a b last? [x] last? [] undirize %dir/ undirize %file]
+== [[3 2] [1] true false %dir %file]
+>> s: [1 2] reduce [first+ s first+ s s]
+== [1 2 []]
+>> collect/into [keep 1 keep/only [2]] out: [0] out
+== [1 [2] 0]
+>> charset "ab"
+== make bitset! #{
+0000000000000000000000000600000000000000000000000000000000000000
+}
+>> reduce [attempt [1 / 0] attempt [1 + 1] catch [throw-on-error [1 / 0] 5]]
+== [none 2 make error! [code: 400 type: math id: zero-divide]]
+;; boot hooks
+>> queue-boot 'x 1 [y] boot-list
+== [1 x [y]]
+>> free-boot reduce [value? 'boot-list value? 'queue-boot]
+== [false false]
+>> usage
+Usage not provided.
+>> set-net []
+Set-Net not provided.
