@@ -113,12 +113,15 @@ void mold_time(Series* out, const Value& v, MoldMode) {
         put(out, "0:00");
         return;
     }
-    // Seconds and nanoseconds share the sign of the time; a negative time is
-    // written as a minus and its magnitude.
-    bool negative = secs < 0 || nanos < 0;
+    // A negative time is written as a minus and its magnitude. The total is
+    // taken first, so a fraction whose sign differs from the seconds' (as
+    // in -2 s + 0.75 s) still reads right.
+    __int128 total = __int128(secs) * 1000000000 + nanos;
+    bool negative = total < 0;
     if (negative) put(out, '-');
-    uint64_t magnitude = negative ? 0 - uint64_t(secs) : uint64_t(secs);
-    int64_t fraction = negative ? -int64_t(nanos) : nanos;
+    unsigned __int128 size = negative ? -(unsigned __int128)(total) : (unsigned __int128)(total);
+    uint64_t magnitude = uint64_t(size / 1000000000);
+    int64_t fraction = int64_t(size % 1000000000);
     int64_t seconds = int64_t(magnitude % 60);
     put_clock(out, int64_t(magnitude / 3600), int64_t(magnitude / 60 % 60), seconds, seconds != 0 || fraction != 0);
     put_fraction(out, fraction);

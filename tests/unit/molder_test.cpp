@@ -397,6 +397,8 @@ TEST(MoldTimes, TimesDatesAndMoney) {
         {"whole hours and minutes", time_of(5400), "1:30", "1:30"},
         {"seconds and a fraction", time_of(5405, 500000000), "1:30:05.5", "1:30:05.5"},
         {"negative", time_of(-1800), "-0:30", "-0:30"},
+        {"negative with a fraction", time_of(-5405, -500000000), "-1:30:05.5", "-1:30:05.5"},
+        {"fraction of the other sign", time_of(-2, 750000000), "-0:00:01.25", "-0:00:01.25"},
         {"zero", time_of(0), "0:00", "0:00"},
         {"only a fraction", time_of(0, 123), "0:00:00.000000123", "0:00:00.000000123"},
         {"beyond a day", time_of(100 * 3600 + 59), "100:00:59", "100:00:59"},
