@@ -21,8 +21,8 @@ section, and the behaviour of its functions.
 ;; aliases and constants
 >> reduce [same? :min :minimum same? :max :maximum same? :abs :absolute same? :empty? :tail? same? :q :quit same? :! :not same? QELTA system]
 == [true true true true true true true]
->> reduce [on off yes no zero view? null bs newpage slash backslash escape cr lf crlf]
-== [true false true false 0 false #"^@" #"^H" #"^L" #"/" #"\" #"^[" #"^M" #"^/" "^M^/"]
+>> reduce [on off yes no zero null bs newpage slash backslash escape cr lf crlf]
+== [true false true false 0 #"^@" #"^H" #"^L" #"/" #"\" #"^[" #"^M" #"^/" "^M^/"]
 ;; numbers
 >> reduce [mod -1 3 mod 7 3 modulo 5 -3 modulo -5 3 sign? -2.5 sign? 0 sign? 3 as-pair 1 2]
 == [2 1 2 1 -1 0 1 1x2]

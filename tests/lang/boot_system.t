@@ -18,7 +18,7 @@ the boot text builds, and the error catalog.
 >> reduce [system/network/host system/network/host-address]
 == ["" 0.0.0.0]
 >> words-of system/standard
-== [script port port-flags email face sound port-state compress checksum net-interface shell crypt crypt-dh crypt-dsa crypt-dsa-sig crypt-rsa locale proxy feel]
+== [script port port-flags email face sound port-state compress checksum net-interface shell crypt crypt-dh crypt-dsa crypt-dsa-sig crypt-rsa locale proxy feel error]
 >> reduce [system/schemes/esmtp/port-id system/schemes/http/port-id system/schemes/default/host]
 == [25 80 none]
 ;; the error catalog: every class with its code, display name and ids

@@ -77,7 +77,12 @@ attach to the native table by the name they are first assigned to.
 >> m: :n
 == func [][42]
 >> help m
-m is a function value.
+USAGE:
+	m
+
+DESCRIPTION:
+	(undocumented)
+	m is a function value.
 >> n
 == 42
 ;; an operator word first in an expression is a prefix call

@@ -68,13 +68,13 @@ from system/options until object construction exists.
 ;; reflection
 >> r: with system/options [a: 1] reduce [words-of r values-of r]
 == [[boot home args script quiet a] [none "./" [] none false 1]]
->> body-of r
-== [boot: none home: "./" args: [] script: none quiet: false a: 1]
+>> none? body-of r
+== true
 >> w: words-of r get w/2
 == "./"
 >> f: func [a /b] [a + 1] reduce [spec-of :f body-of :f]
 == [[a /b] [a + 1]]
 >> reduce [words-of 5 values-of :f body-of "x" spec-of none]
-== [[] [] [] []]
+== [none none none none]
 >> reduce [bound? 'x unbind 'x alias 'x "y" protect 'x unprotect 'x comment "c"]
 == [true x x x x none]

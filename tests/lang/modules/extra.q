@@ -1,0 +1,2 @@
+QELTA [Title: "Extra module"]
+extra-ran: true
