@@ -66,3 +66,25 @@ x: 42
 Usage not provided.
 >> set-net []
 Set-Net not provided.
+;; extract: records, several positions, defaults, /into, width 0
+>> reduce [extract [1 2 3 4 5 6] 2 extract/index [a 1 b 2 c] 2 2 extract/index [a 1 x b 2 y] 3 [1 3] extract "abcdef" 2 extract [1 2] 0]
+== [[1 3 5] [1 2 none] [a x b y] "ace" []]
+>> reduce [extract/default reduce [1 2 none 4] 2 0 extract reduce ["a" none] 1 extract/into [1 2 3 4] 2 out: [x] out]
+== [[1 0] ["a" none] [x] [1 3 x]]
+;; map-each: one or several words per round, unset results left out, its words stay its own
+>> reduce [map-each x [1 2 3] [x * 10] map-each [a b] [1 2 3 4] [a + b] map-each x [] [x] map-each c "ab" [c]]
+== [[10 20 30] [3 7] [] [#"a" #"b"]]
+>> x: 5 reduce [map-each x [1 2 3] [if odd? x [x]] map-each x [1 2] [()] x]
+== [[1 none 3] [] 5]
+;; collect-words
+>> reduce [collect-words [a b: [c d] a 'e :f b] collect-words/deep [a b: [c d]] collect-words/set/deep [a b: [c: d] b:] collect-words/ignore [a b c] [b]]
+== [[a b e f] [a b c d] [b c] [a c]]
+;; resolve: only into fields without a value unless /all; /only by words or by index
+>> t: context [a: 1 b: none c: ()] s: context [a: 10 b: 20 c: 30 d: 40] resolve t s reduce [t/a t/b t/c]
+== [1 none 30]
+>> t: context [a: 1 b: 2] s: context [a: 10 b: 20] resolve/all t s reduce [t/a t/b]
+== [10 20]
+>> t: context [a: 1 b: 2] s: context [a: 10 b: 20] resolve/all/only t s [b] reduce [t/a t/b]
+== [1 20]
+>> t: context [a: 1 b: 2] s: context [a: 10 b: 20] resolve/all/only t s 2 reduce [t/a t/b]
+== [1 20]

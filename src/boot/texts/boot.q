@@ -957,6 +957,30 @@
         series1
     ]
 
+    extract: func [
+        "Takes every width-th value of a series into a new series."
+        series [series!] width [integer!]
+        /index "Start at this position, or take these positions" pos [integer! block!]
+        /default "Put this in place of none" value
+        /into "Insert into this series" output [series!]
+        /local positions record item
+    ][
+        positions: either index [either block? pos [pos] [reduce [pos]]] [[1]]
+        unless into [output: make series length? series]
+        unless default [value: if any-string? output [copy ""]]
+        if width > 0 [
+            record: series
+            while [not tail? record] [
+                foreach item positions [
+                    item: pick record item
+                    output: insert/only output either none? :item [:value] [:item]
+                ]
+                record: skip record width
+            ]
+        ]
+        either into [output] [head output]
+    ]
+
     first+: func [
         "Returns the first value of the series in a word and moves the word on."
         'word [word!]
@@ -984,6 +1008,63 @@
         ]
         do make function! [keep] body :keep
         either into [output] [head output]
+    ]
+
+    map-each: func [
+        "Evaluates a body for each value of a series and collects the results."
+        'word [word! block!] "Word, or block of words, set to each value"
+        data [series!]
+        body [block!]
+        /into "Insert into this series" output [series!]
+        /local words spec context result slot
+    ][
+        words: either block? word [word] [reduce [word]]
+        unless into [output: make block! length? data]
+        ; The words live in a context of their own for the run.
+        spec: copy []
+        foreach slot words [insert tail spec to set-word! slot]
+        insert tail spec none
+        context: make object! spec
+        words: bind copy words context
+        body: bind copy/deep body context
+        while [not tail? data] [
+            repeat slot length? words [set/any pick words slot pick data slot]
+            data: skip data length? words
+            set/any 'result do body
+            unless unset? get/any 'result [output: insert/only output get/any 'result]
+        ]
+        either into [output] [head output]
+    ]
+
+    collect-words: func [
+        "The words of a block, each once, as plain words."
+        block [block!]
+        /deep "Also the words of nested blocks and paths"
+        /set "Only the set-words"
+        /ignore "Leave these words out" words [block! object!]
+        /local result gather known?
+    ][
+        words: either ignore [either object? words [words-of words] [words]] [copy []]
+        result: copy []
+        known?: func [word /local other] [
+            foreach other words [if other = word [return true]]
+            foreach other result [if other = word [return true]]
+            false
+        ]
+        gather: func [block /local item] [
+            foreach item block [
+                if all [
+                    any-word? :item
+                    any [not set set-word? :item]
+                    not known? to word! :item
+                ][
+                    insert tail result to word! :item
+                ]
+                if all [deep any-block? :item] [gather item]
+            ]
+        ]
+        gather block
+        result
     ]
 
     forever: func [
@@ -1020,6 +1101,28 @@
         /local result
     ][
         either error? set/any 'result try either block? :value [value] [reduce [:value]] [none] [get/any 'result]
+    ]
+
+    resolve: func [
+        "Copies the values of an object's fields into the same-named fields of another."
+        target [object!] source [object!]
+        /only "Only these words, or the target's words from this index" from [block! integer!]
+        /all "Also into fields that have a value"
+        /local names name target-words known
+    ][
+        target-words: words-of target
+        names: words-of source
+        if only [names: either integer? from [at target-words from] [from]]
+        foreach name names [
+            name: to word! name
+            known: false
+            foreach other target-words [if other = name [known: true]]
+            if known [
+                name: in target name
+                if any [all not value? name] [set/any name get/any in source to word! name]
+            ]
+        ]
+        target
     ]
 
     undirize: func ["A copy of a path without its trailing slash." path [file! string! url!]] [

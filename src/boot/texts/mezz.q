@@ -77,7 +77,7 @@ words-of: func [
     /local words
 ][
     case [
-        object? get/any 'value [bind next first value value]
+        object? get/any 'value [bind copy next first value value]
         any-function? get/any 'value [
             words: copy []
             foreach item third :value [
@@ -90,7 +90,7 @@ words-of: func [
 ]
 
 values-of: func ["An object's values." value [any-type!]] [
-    if object? get/any 'value [next second value]
+    if object? get/any 'value [copy next second value]
 ]
 
 reflect: func [
