@@ -126,27 +126,40 @@ Context* first_binding(const Value& block) {
     return word ? word->as.word.binding : nullptr;
 }
 
-bool written_in(const Value& outer, const Value& block) {
-    const Series* target = block.as.ser.series;
-    return outer.as.ser.series == target ||
-           find_nested(outer, [target](const Value& v) { return is_any_block(v.type) && v.as.ser.series == target; });
+// Blocks and parens hold code; paths are shared freely by shallow copies.
+bool is_code(const Value& v) { return (v.type == TypeId::Block || v.type == TypeId::Paren) && v.as.ser.series; }
+
+bool holds_series(const Value& block, const Series* target) {
+    return block.as.ser.series == target ||
+           find_nested(block, [target](const Value& v) { return is_code(v) && v.as.ser.series == target; });
 }
 
-// The home of a function none of whose words is bound yet. Function
-// makers written in the language (func, does, has, function, funct,
-// closure, or a user's own) run `make function!` in their own frame with a
-// body they were handed. Their frame must not become the new function's
-// parent, or the maker's arguments (spec, body, vars...) would hide the
-// globals and fields of those names from the new function. So, while the
-// current context is the frame of a running function whose own body does
-// not contain the new body, the home moves to where that call came from:
-// the function ends up where it would be had the native `func` made it at
-// the maker's call site. A body written inside a function keeps that
-// function's frame, as before.
+// Whether the new body, or a block inside it, is part of the text of a
+// function's body.
+bool written_in(const Value& function_body, const Value& body) {
+    if (holds_series(function_body, body.as.ser.series)) return true;
+    return find_nested(body, [&function_body](const Value& v) {
+        return is_code(v) && holds_series(function_body, v.as.ser.series);
+    });
+}
+
+// The home of a function none of whose words is bound yet. Functions
+// written in the language that make functions from blocks they were
+// handed (func, does, has, function, funct, closure, a user's own maker,
+// and the helper that runs a caller's block where the caller is) run
+// `make function!` in their own frame. Their frame must not become the new
+// function's parent, or their arguments and locals (spec, body, vars...)
+// would hide the globals and fields of those names from the new function.
+// So, while the current context is the frame of a running function whose
+// own body holds no part of the new body, the home moves to where that call
+// came from: the function ends up where it would be had the native `func`
+// made it at the call site of the outermost such maker. A body written
+// inside a function keeps that function's frame, as before.
 Context* unbound_home(const Value& body) {
     Context* home = current_context;
+    if (!is_any_block(body.type) || !body.as.ser.series) return home;
     for (const ActiveCall* call = innermost_call; call && home == call->function->frame; call = call->outer) {
-        if (is_any_block(body.type) && body.as.ser.series && written_in(call->function->body, body)) break;
+        if (written_in(call->function->body, body)) break;
         home = call->caller;
     }
     return home;

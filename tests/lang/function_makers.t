@@ -51,3 +51,26 @@ maker was called from, never the maker's own arguments.
 ;; errors inside made functions unwind as usual and leave no trace behind
 >> e: func [] [1 / 0] reduce [error? try [e] body]
 == [true 10]
+;; blocks handed to the texts' functions are evaluated where they came from,
+;; never among the locals of the function that evaluates them
+>> value: 5 block: 7 rest: 1 reduce [reform [value 1] rejoin [block 1] join "a" [rest] remold [value] ajoin [block 2] repend [] [value]]
+== ["5 1" "71" "a1" "[5]" "7 2" [5]]
+>> value: 3 blk: 2 reduce [attempt [value + 1] throw-on-error [blk]]
+== [4 2]
+>> body: 0 n: 0 forever [n: n + 1 if n > 3 [break]] n
+== 4
+>> data: 9 map-each x [1 2] [x + data]
+== [10 11]
+>> series: [1 2] reduce [first+ series series]
+== [1 [2]]
+>> word: none default word 5 word
+== 5
+>> value: 4 ?? value
+value: 4
+== value
+>> blk: 4 o: context [x: blk f: does [blk]] reduce [o/x o/f]
+== [4 4]
+>> g: func [x] [rejoin [x "!"]] g "a"
+== "a!"
+>> o: context [a: 1 f: func [] [reform [a 2]]] o/f
+== "1 2"

@@ -653,7 +653,7 @@
         "Evaluates a block; an error it raises is thrown instead."
         blk [block!]
     ][
-        if error? set/any 'blk try blk [throw :blk]
+        if error? set/any 'blk try [do caller-function blk] [throw :blk]
         get/any 'blk
     ]
 
@@ -687,6 +687,16 @@
         make function! copy [] body
     ]
 
+    ; Functions of this text that evaluate a block they were handed run it
+    ; through a function made by this one: the block then sees the words of
+    ; the place it came from, not the locals of the function running it.
+    caller-function: func [
+        "A function that evaluates the code where the code came from."
+        code [block!]
+    ][
+        make function! copy [] code
+    ]
+
     has: func [
         "Defines a function with local words and no arguments."
         locals [block!] "Local words"
@@ -699,7 +709,7 @@
         "Makes an object from a spec block."
         blk [block!]
     ][
-        make object! blk
+        do caller-function reduce ['make 'object! blk]
     ]
 
     probe: func [
@@ -717,7 +727,7 @@
         either word? :name [
             prin mold :name
             prin ": "
-            print mold get/any :name
+            print mold do caller-function reduce [to get-word! :name]
         ][
             print mold :name
         ]
@@ -916,7 +926,8 @@
         value
         /only "Append a block as one value"
     ][
-        either only [append/only series reduce :value] [append series reduce :value]
+        value: do caller-function reduce ['reduce :value]
+        either only [append/only series :value] [append series :value]
     ]
 
     join: func [
@@ -924,23 +935,23 @@
         value rest
     ][
         value: either series? :value [copy value] [form :value]
-        append value reduce :rest
+        append value do caller-function reduce ['reduce :rest]
     ]
 
     rejoin: func [
         "Reduces a block and joins its values."
         block [block!]
     ][
-        if empty? block: reduce block [return block]
+        if empty? block: do caller-function reduce ['reduce block] [return block]
         append either series? first block [copy first block] [form first block] next block
     ]
 
     ajoin: func ["Reduces a block and joins its values as a string." block [block!]] [
-        make string! reduce block
+        make string! do caller-function reduce ['reduce block]
     ]
 
-    reform: func ["Forms the reduced value." value] [form reduce :value]
-    remold: func ["Molds the reduced value." value] [mold reduce :value]
+    reform: func ["Forms the reduced value." value] [form do caller-function reduce ['reduce :value]]
+    remold: func ["Molds the reduced value." value] [mold do caller-function reduce ['reduce :value]]
 
     charset: func ["Makes a bitset of characters." chars [string! block!]] [make bitset! chars]
 
@@ -986,8 +997,8 @@
         'word [word!]
         /local series
     ][
-        series: get word
-        set word next series
+        series: do caller-function reduce [to get-word! word]
+        do caller-function reduce [to set-word! word next series]
         first series
     ]
 
@@ -1024,13 +1035,13 @@
         spec: copy []
         foreach slot words [insert tail spec to set-word! slot]
         insert tail spec none
-        context: make object! spec
+        context: do caller-function reduce ['make 'object! spec]
         words: bind copy words context
-        body: bind copy/deep body context
+        body: caller-function bind copy/deep body context
         while [not tail? data] [
             repeat slot length? words [set/any pick words slot pick data slot]
             data: skip data length? words
-            set/any 'result do body
+            set/any 'result body
             unless unset? get/any 'result [output: insert/only output get/any 'result]
         ]
         either into [output] [head output]
@@ -1071,7 +1082,8 @@
         "Evaluates a block until a break, a return or an error ends it."
         body [block!]
     ][
-        while [true] body
+        body: caller-function body
+        while [true] [body]
     ]
 
     !: :not
@@ -1091,7 +1103,11 @@
         "Sets a word to a value unless it already has one other than none."
         'word [word!] value
     ][
-        if any [not value? word none? get/any word] [set word :value]
+        if do caller-function reduce [
+            'any reduce ['not 'value? to lit-word! word 'none? to get-word! word]
+        ][
+            do caller-function reduce [to set-word! word :value]
+        ]
         :value
     ]
 
@@ -1100,7 +1116,8 @@
         value
         /local result
     ][
-        either error? set/any 'result try either block? :value [value] [reduce [:value]] [none] [get/any 'result]
+        unless block? :value [return :value]
+        either error? set/any 'result try [do caller-function value] [none] [get/any 'result]
     ]
 
     resolve: func [
