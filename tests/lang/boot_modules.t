@@ -56,3 +56,8 @@ x is a integer! value: 5
 no-such-word is not defined
 >> ? "text"
 "text"
+;; the word is looked up where help was called, not among help's own words
+>> value: 5 help value
+value is a integer! value: 5
+>> f: func [word] [help word] f 3
+word is a integer! value: 3

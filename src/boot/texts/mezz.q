@@ -109,7 +109,7 @@ reflect: func [
 help: func [
     "Prints information about a word or value."
     'word [any-type!]
-    /local value args refinements
+    /local value
 ][
     unless value? 'word [
         print "QELTA 2 clone -- help"
@@ -119,8 +119,9 @@ help: func [
         exit
     ]
     unless word? :word [print mold :word exit]
-    unless value? word [print [word "is not defined"] exit]
-    value: get/any word
+    ; The word is the caller's: look it up where the caller is.
+    unless do caller-function reduce ['value? to lit-word! word] [print [word "is not defined"] exit]
+    value: do caller-function reduce [to get-word! word]
     unless any-function? :value [
         print [word "is a" mold type? :value "value:" mold :value]
         exit
