@@ -11,6 +11,12 @@ the boot text builds, and the error catalog.
 == [path args title header parent]
 >> reduce [system/script/path system/script/title system/options/home system/options/quiet]
 == [%./ "Untitled" "./" false]
+;; the script header starts as the standard script template
+>> reduce [same? system/script/header system/standard/script words-of system/script/header]
+== [true [title date name version file home author purpose needs]]
+;; QELTA is the final system object
+>> same? QELTA system
+== true
 >> c: system/console reduce [c/prompt = ">> " c/result c/escape length? c/busy c/tab-size c/break]
 == [true "== " "(escape)" 4 4 true]
 >> words-of system/ports
