@@ -61,3 +61,15 @@ no-such-word is not defined
 value is a integer! value: 5
 >> f: func [word] [help word] f 3
 word is a integer! value: 3
+;; source and the line-end utilities
+>> f: func [a] [a + 1] source f
+f: func [a][a + 1]
+>> value: 3 source value
+value: 3
+>> source nothing-here
+nothing-here: undefined
+>> reduce [deline "a^M^/b^Mc^/" enline "a^/b" enline deline "x^M^/y^M"]
+== [{a
+b
+c
+} "a^M^/b" "x^M^/y^M^/"]

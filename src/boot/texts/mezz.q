@@ -172,3 +172,42 @@ print-help-args: func [
 ]
 
 ?: :help
+
+source: func [
+    "Prints the source of a word's value."
+    'word [word!]
+][
+    print rejoin [word ": " either do caller-function reduce ['value? to lit-word! word] [
+        mold do caller-function reduce [to get-word! word]
+    ]["undefined"]]
+]
+
+; Text utilities.
+deline: func [
+    "Turns CR LF and lone CR line ends into LF, in place."
+    string [any-string!]
+    /local pos
+][
+    pos: string
+    while [not tail? pos] [
+        either #"^M" = first pos [
+            either #"^/" = pick pos 2 [remove pos] [pos: change pos #"^/"]
+        ][
+            pos: next pos
+        ]
+    ]
+    string
+]
+
+enline: func [
+    "Turns LF line ends into CR LF, in place."
+    string [any-string!]
+    /local pos
+][
+    pos: string
+    while [not tail? pos] [
+        if #"^/" = first pos [pos: insert pos #"^M"]
+        pos: next pos
+    ]
+    string
+]
