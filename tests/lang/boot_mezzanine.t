@@ -88,3 +88,10 @@ Set-Net not provided.
 == [1 20]
 >> t: context [a: 1 b: 2] s: context [a: 10 b: 20] resolve/all/only t s 2 reduce [t/a t/b]
 == [1 20]
+;; forever ends by break, by a return in its body (giving the returned value) or by a throw
+>> n: 0 reduce [forever [n: n + 1 if n = 3 [break]] n]
+== [none 3]
+>> f: func [] [forever [return 5]] f
+== 5
+>> catch [forever [throw 4]]
+== 4

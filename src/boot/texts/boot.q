@@ -1081,9 +1081,15 @@
     forever: func [
         "Evaluates a block until a break, a return or an error ends it."
         body [block!]
+        /local round-done result
     ][
-        body: caller-function body
-        while [true] [body]
+        ; Each round gives a marker of its own unless a return left the
+        ; body early: then the loop ends with the returned value.
+        round-done: copy []
+        body: caller-function reduce ['do body round-done]
+        result: round-done
+        while [same? :result round-done] [set/any 'result body]
+        get/any 'result
     ]
 
     !: :not
