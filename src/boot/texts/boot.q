@@ -836,7 +836,7 @@
         "Defines a function that gets a fresh context on every call."
         spec [block!] "Arguments, refinements and doc strings"
         body [block!] "The code it evaluates"
-        /local slots fresh item
+        /local slots values item
     ][
         ; Each call makes a function of the call's slots as plain arguments
         ; and hands it their values: every call has a context of its own.
@@ -845,12 +845,11 @@
             if all [refinement? :item item = /local] [break]
             if any [any-word? :item refinement? :item] [insert tail slots to word! :item]
         ]
-        fresh: copy []
-        foreach item slots [insert tail fresh to get-word! item]
-        fresh: head insert tail reduce [
+        values: copy []
+        foreach item slots [insert tail values to get-word! item]
+        make function! spec head insert tail reduce [
             'do 'make 'function! slots head insert/only tail copy first [(copy/deep)] body
-        ] fresh
-        make function! spec fresh
+        ] values
     ]
 
     to-function: func [
