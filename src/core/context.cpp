@@ -9,6 +9,7 @@ namespace qv {
 
 Context* root_context = nullptr;
 Context* current_context = nullptr;
+uint64_t context_epoch = 1;
 
 // Open-addressing table from folded names to the newest entry's index; an
 // entry of -1 marks a name whose entries were all truncated away.
@@ -87,7 +88,9 @@ int32_t scan(const Context* ctx, const Symbol* folded) {
 
 Context* context_new() { return context_new_child(nullptr); }
 
+// A new context may take the address of a collected one.
 Context* context_new_child(Context* parent) {
+    context_epoch++;
     auto* ctx = alloc_new<Context>();
     ctx->refcount = 1;
     ctx->capacity = initial_capacity;
@@ -111,6 +114,7 @@ Value* context_find(const Context* ctx, const Symbol* name) {
 
 int32_t context_append(Context* ctx, Symbol* name, const Value& value) {
     Value copy = value;  // value may be a slot of this context
+    context_epoch++;
     if (ctx->count == ctx->capacity) grow(ctx);
     int32_t i = ctx->count++;
     ctx->names[i] = name;
@@ -134,6 +138,7 @@ void context_set(Context* ctx, Symbol* name, const Value& value) {
 
 void context_truncate(Context* ctx, int32_t count) {
     if (count < 0) count = 0;
+    if (ctx->count > count) context_epoch++;
     while (ctx->count > count) {
         int32_t i = --ctx->count;
         if (ctx->index) index_slot(ctx->index, ctx->names[i]->folded).entry = ctx->shadowed[i];

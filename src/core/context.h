@@ -31,6 +31,11 @@ struct Context {
 extern Context* root_context;
 extern Context* current_context;
 
+// Moves on whenever some context gains or loses an entry or a context is
+// made. Where a lookup finds a name cannot change while it stands still, so
+// a remembered lookup is good for as long as its epoch is current.
+extern uint64_t context_epoch;
+
 Context* context_new();
 Context* context_new_child(Context* parent);
 // The slot of the newest entry named `name` (case-insensitive), or null. The

@@ -83,7 +83,9 @@ private:
     ActiveCall call_;
 };
 
-void call_user_function(Value& out, FunctionRecord* f, Value* args, int count) {
+// Out of line, so that calls of natives, the most frequent, do not pay for
+// the set-up of this one.
+[[gnu::noinline]] void call_user_function(Value& out, FunctionRecord* f, Value* args, int count) {
     Context* frame = f->frame ? f->frame : context_new_child(current_context);
     {
         CallScope call(f);

@@ -14,6 +14,7 @@
 #include "eval/native.h"
 #include "eval/path.h"
 #include "eval/value_stack.h"
+#include "eval/word_cache.h"
 
 namespace qv {
 
@@ -44,8 +45,8 @@ void name_on_assignment(Symbol* name, Value& value) {
     }
 }
 
-void eval_word(Value& out, const Value& word, const Value& block, int64_t& position) {
-    Value* slot = resolve_word(word);
+void eval_word(Value& out, Value& word, const Value& block, int64_t& position) {
+    Value* slot = cached_resolve(word);
     if (!slot) {
         print_not_defined(word.as.word.name, block.as.ser.series, position);
         raise_not_defined(word);
@@ -58,7 +59,9 @@ void eval_word(Value& out, const Value& word, const Value& block, int64_t& posit
     }
 }
 
-void eval_set_word(Value& out, const Value& word, const Value& block, int64_t& position) {
+// Out of line: its copies and nested evaluation would make every step pay
+// for a heavier entry into `eval_next`.
+[[gnu::noinline]] void eval_set_word(Value& out, const Value& word, const Value& block, int64_t& position) {
     Value value;
     eval_expr(value, block, position);
     name_on_assignment(word.as.word.name, value);
@@ -67,17 +70,17 @@ void eval_set_word(Value& out, const Value& word, const Value& block, int64_t& p
     out = value;
 }
 
-void eval_get_word(Value& out, const Value& word) {
-    Value* slot = resolve_word(word);
+void eval_get_word(Value& out, Value& word) {
+    Value* slot = cached_resolve(word);
     if (!slot) raise_not_defined(word);
     out = *slot;
 }
 
 // The operator a word names when it stands after an expression: looked up
 // from the current context (not by its binding), infix natives only.
-FunctionRecord* infix_operator_at(const Value& v) {
+FunctionRecord* infix_operator_at(Value& v) {
     if (v.type != TypeId::Word) return nullptr;
-    Value* slot = lookup_word(current_context, v.as.word.name);
+    Value* slot = cached_lookup(v, current_context);
     if (!slot || slot->type != TypeId::Native || !slot->as.fn || !slot->as.fn->infix) return nullptr;
     return slot->as.fn;
 }
@@ -95,7 +98,7 @@ void eval_next(Value& out, const Value& block, int64_t& position) {
     eval_position = position;
     // Cases that evaluate further copy what they keep: the block may be
     // changed (and its values moved) by what they evaluate.
-    const Value& v = series_values(s)[position++];
+    Value& v = series_values(s)[position++];
     switch (v.type) {
         case TypeId::Word: eval_word(out, v, block, position); break;
         case TypeId::SetWord: eval_set_word(out, Value(v), block, position); break;

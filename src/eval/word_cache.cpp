@@ -1,0 +1,35 @@
+#include "eval/word_cache.h"
+
+namespace qv::word_cache {
+
+// Kept out of the collector's sight on purpose: a remembered context or slot
+// is only used while the epoch it was found in is current, and no context
+// goes or moves without the epoch moving on. Zeroed entries match no epoch.
+Entry* entries = new Entry[entry_count]();
+
+namespace {
+
+// Entries are handed out round the table; an old owner simply misses.
+uint32_t next_free = 0;
+
+// The cell's own entry while it still holds this key (only its epoch is
+// stale), else a fresh one: cells copied from one another part ways here.
+Entry& entry_for(Value& cell, const Context* start) {
+    uint32_t number = uint32_t(cell.extra) - 1;
+    if (number < entry_count && entries[number].start == start && entries[number].name == cell.as.word.name)
+        return entries[number];
+    number = next_free;
+    next_free = (next_free + 1) % entry_count;
+    cell.extra = int32_t(number + 1);
+    return entries[number];
+}
+
+}  // namespace
+
+Value* lookup_and_remember(Value& cell, const Context* start) {
+    Entry& e = entry_for(cell, start);
+    e = {context_epoch, start, cell.as.word.name, lookup_word(start, cell.as.word.name)};
+    return e.slot;
+}
+
+}  // namespace qv::word_cache

@@ -1,0 +1,101 @@
+// Remembered word lookups must answer as a fresh lookup would after every
+// change to the contexts: each case runs the same code before and after one.
+#include <gtest/gtest.h>
+
+#include "core/bind.h"
+#include "core/context.h"
+#include "core/series.h"
+#include "core/symbol.h"
+#include "eval/eval.h"
+#include "eval/word_cache.h"
+#include "text/scanner.h"
+#include "value_builders.h"
+
+using namespace qv;
+using builders::integer;
+
+namespace {
+
+Value loaded(const char* text) {
+    Value block;
+    return load_text(block, text, nullptr);
+}
+
+// The code's last value, evaluated twice so that the second run answers
+// from what the first remembered.
+int64_t run_in(const Value& code, Context* ctx) {
+    Value first, second;
+    eval_block(first, code, 0, ctx);
+    eval_block(second, code, 0, ctx);
+    EXPECT_EQ(first.type, TypeId::Integer);
+    EXPECT_EQ(first.as.integer, second.as.integer);
+    return second.as.integer;
+}
+
+}  // namespace
+
+TEST(WordCache, FollowsEntriesAddedAndTruncated) {
+    Symbol* name = intern("cached-global");
+    context_set(root_context, name, integer(1));
+    Context* frame = context_new_child(root_context);
+    Value code = loaded("cached-global");
+    EXPECT_EQ(run_in(code, frame), 1);
+    // a new entry in the frame shadows the global
+    context_append(frame, name, integer(2));
+    EXPECT_EQ(run_in(code, frame), 2);
+    // truncating the frame uncovers it again
+    context_truncate(frame, 0);
+    EXPECT_EQ(run_in(code, frame), 1);
+    // a duplicate in the root is newer, so it wins
+    context_append(root_context, name, integer(3));
+    EXPECT_EQ(run_in(code, frame), 3);
+    // overwriting a slot needs no new lookup, but must be seen
+    context_set(root_context, name, integer(4));
+    EXPECT_EQ(run_in(code, frame), 4);
+}
+
+TEST(WordCache, FollowsRebindingAndTheCurrentContext) {
+    Symbol* name = intern("cached-field");
+    context_set(root_context, name, integer(10));
+    Context* object = context_new_child(root_context);
+    context_append(object, name, integer(20));
+    Context* other = context_new_child(root_context);
+    context_append(other, intern("CACHED-FIELD"), integer(30));
+    Value code = loaded("cached-field");
+    EXPECT_EQ(run_in(code, root_context), 10);
+    // the same unbound cell from another start context, spelled otherwise there
+    EXPECT_EQ(run_in(code, other), 30);
+    EXPECT_EQ(run_in(code, root_context), 10);
+    bind_all(code, object);
+    EXPECT_EQ(run_in(code, root_context), 20);
+    bind_all(code, other);
+    EXPECT_EQ(run_in(code, root_context), 30);
+}
+
+TEST(WordCache, CopiedCellsKeepTheirOwnAnswers) {
+    Symbol* name = intern("cached-copy");
+    context_set(root_context, name, integer(5));
+    Context* a = context_new_child(root_context);
+    context_append(a, name, integer(6));
+    Value code = loaded("cached-copy");
+    EXPECT_EQ(run_in(code, root_context), 5);
+    // a copy of the remembered cell, bound elsewhere, alternating with it
+    Value copy;
+    make_block(copy);
+    series_append_value(copy.as.ser.series, series_values(code.as.ser.series)[0]);
+    bind_all(copy, a);
+    for (int round = 0; round < 3; round++) {
+        EXPECT_EQ(run_in(copy, root_context), 6);
+        EXPECT_EQ(run_in(code, root_context), 5);
+    }
+}
+
+TEST(WordCache, AWordThatBecomesDefinedIsFound) {
+    Value cell = builders::word("cached-later");
+    EXPECT_EQ(cached_lookup(cell, root_context), nullptr);
+    EXPECT_EQ(cached_lookup(cell, root_context), nullptr);
+    context_append(root_context, intern("cached-later"), integer(7));
+    Value* slot = cached_lookup(cell, root_context);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->as.integer, 7);
+}
