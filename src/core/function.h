@@ -39,6 +39,7 @@ struct FunctionRecord {
     bool is_native;             // natives and operators
     bool infix;                 // operators
     bool is_routine;
+    uint8_t number_op;          // operators: the evaluator's shortcut for two numbers, 0 for none
     int32_t native_index;       // row of the native table, -1 when unknown
     void* routine_data;
     int32_t arg_count;

@@ -64,24 +64,6 @@ bool is_any_word(TypeId t) { return in_class(t, AnyWord); }
 bool is_any_function(TypeId t) { return in_class(t, AnyFunction); }
 bool has_series(TypeId t) { return in_class(t, HasSeries); }
 
-Value& set_none(Value& out) { return cleared(out, TypeId::None); }
-Value& set_unset(Value& out) { return cleared(out, TypeId::Unset); }
-
-Value& set_logic(Value& out, int flag) {
-    cleared(out, TypeId::Logic).as.integer = flag != 0;
-    return out;
-}
-
-Value& set_integer(Value& out, int64_t n) {
-    cleared(out, TypeId::Integer).as.integer = n;
-    return out;
-}
-
-Value& set_decimal(Value& out, double d) {
-    cleared(out, TypeId::Decimal).as.decimal = d;
-    return out;
-}
-
 Value& set_char(Value& out, uint8_t c) {
     cleared(out, TypeId::Char).as.chr = c;
     return out;

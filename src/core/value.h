@@ -89,12 +89,22 @@ inline bool is_truthy(const Value& v) {
     return v.type == TypeId::Logic ? v.as.integer != 0 : v.type > TypeId::Unset;
 }
 
-// Constructors: each clears the cell, fills it and returns it.
-Value& set_none(Value& out);
-Value& set_unset(Value& out);
-Value& set_logic(Value& out, int flag);
-Value& set_integer(Value& out, int64_t n);
-Value& set_decimal(Value& out, double d);
+// Constructors: each clears the cell, fills it and returns it. The scalars
+// made on every evaluation step are inline.
+inline Value& set_scalar(Value& out, TypeId type, int64_t bits) {
+    out = Value{};
+    out.type = type;
+    out.as.integer = bits;
+    return out;
+}
+inline Value& set_none(Value& out) { return set_scalar(out, TypeId::None, 0); }
+inline Value& set_unset(Value& out) { return set_scalar(out, TypeId::Unset, 0); }
+inline Value& set_logic(Value& out, int flag) { return set_scalar(out, TypeId::Logic, flag != 0); }
+inline Value& set_integer(Value& out, int64_t n) { return set_scalar(out, TypeId::Integer, n); }
+inline Value& set_decimal(Value& out, double d) {
+    set_scalar(out, TypeId::Decimal, 0).as.decimal = d;
+    return out;
+}
 Value& set_char(Value& out, uint8_t c);
 Value& set_tuple(Value& out, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 Value& set_pair(Value& out, int64_t x, int64_t y);

@@ -12,6 +12,7 @@
 #include "eval/call.h"
 #include "eval/diagnostics.h"
 #include "eval/native.h"
+#include "eval/number_ops.h"
 #include "eval/path.h"
 #include "eval/value_stack.h"
 #include "eval/word_cache.h"
@@ -126,7 +127,7 @@ void eval_expr(Value& out, const Value& block, int64_t& position) {
         Value* operands = scope.take_raw(2);
         eval_next(operands[1], block, position);
         operands[0] = out;
-        call_function(out, op, operands, 2);
+        if (!number_op(out, op, operands[0], operands[1])) call_function(out, op, operands, 2);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/error.h"
 #include "core/symbol.h"
 #include "eval/call.h"
+#include "eval/number_ops.h"
 #include "text/scanner.h"
 
 namespace qv {
@@ -81,6 +82,7 @@ void define_op(const char* op, const char* native_name) {
     auto* copy = alloc_new<FunctionRecord>();
     *copy = *slot->as.fn;
     copy->infix = true;
+    copy->number_op = number_op_code(copy);
     copy->name = intern(op);
     Value v;
     context_set(root_context, copy->name, set_native(v, copy));

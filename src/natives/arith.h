@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/value.h"
+#include "core/wrap_math.h"
 
 namespace qv {
 
@@ -32,15 +33,6 @@ const char* arith_op_name(ArithOp op);
 // toward zero; values that are not finite or out of range give INT64_MIN.
 int64_t round_to_int64(double x);
 int64_t trunc_to_int64(double x);
-
-// Two's-complement arithmetic without overflow (done on unsigned words).
-inline int64_t wrap_add(int64_t a, int64_t b) { return int64_t(uint64_t(a) + uint64_t(b)); }
-inline int64_t wrap_sub(int64_t a, int64_t b) { return int64_t(uint64_t(a) - uint64_t(b)); }
-inline int64_t wrap_mul(int64_t a, int64_t b) { return int64_t(uint64_t(a) * uint64_t(b)); }
-inline int64_t wrap_neg(int64_t a) { return int64_t(0 - uint64_t(a)); }
-// Truncating division and remainder; y must not be 0. INT64_MIN / -1 wraps.
-inline int64_t wrap_div(int64_t x, int64_t y) { return y == -1 ? wrap_neg(x) : x / y; }
-inline int64_t wrap_rem(int64_t x, int64_t y) { return y == -1 ? 0 : x % y; }
 
 // x times a number: exact (wrapping) for an integer, round(x * d) for a decimal.
 int64_t scale_int64(int64_t x, const Value& number);
