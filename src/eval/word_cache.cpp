@@ -1,11 +1,14 @@
 #include "eval/word_cache.h"
 
+#include <cstdlib>
+
 namespace qv::word_cache {
 
 // Kept out of the collector's sight on purpose: a remembered context or slot
 // is only used while the epoch it was found in is current, and no context
-// goes or moves without the epoch moving on. Zeroed entries match no epoch.
-Entry* entries = new Entry[entry_count]();
+// goes or moves without the epoch moving on. Zeroed entries match no epoch;
+// calloc leaves the pages of entries never used untouched.
+Entry* entries = static_cast<Entry*>(std::calloc(entry_count, sizeof(Entry)));
 
 namespace {
 
