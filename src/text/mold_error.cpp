@@ -2,7 +2,7 @@
 //
 // The plain error that the `error` native makes has nothing in its cell; it
 // molds as an error made from an empty text: make error! "". An error that
-// `try` built is shown as the spec that describes it, one field per item of
+// `try` built is shown as the block that describes it, one field per item of
 // the cell, in the reading that `disarm` gives the cell:
 //     make error! [code: 300 type: script id: no-value arg1: foo]
 // Type and id are always written (a null text reads as user and error); each

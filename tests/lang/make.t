@@ -33,7 +33,7 @@ side
 == "make object! [^/]"
 >> mold construct [a: 1 + 1]
 == "make object! [^/    a: 2^/]"
-;; an error in the spec reaches the caller
+;; an error while the object block runs reaches the caller
 >> make object! [a: 1 b: missing-word]
 ** not-defined 'missing-word' idx=4 len=4 root?=0 near: a: 1 b: missing-word
 ** Script error: not-defined missing-word 
