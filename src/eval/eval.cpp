@@ -86,6 +86,15 @@ FunctionRecord* infix_operator_at(Value& v) {
     return slot->as.fn;
 }
 
+// The operator's native on out and right; the result replaces out.
+[[gnu::noinline]] void call_operator(Value& out, FunctionRecord* op, const Value& right) {
+    StackScope scope;
+    Value* operands = scope.take_raw(2);
+    operands[0] = out;
+    operands[1] = right;
+    call_function(out, op, operands, 2);
+}
+
 }  // namespace
 
 void eval_next(Value& out, const Value& block, int64_t& position) {
@@ -123,11 +132,9 @@ void eval_expr(Value& out, const Value& block, int64_t& position) {
         FunctionRecord* op = infix_operator_at(series_values(s)[position]);
         if (!op) break;
         position++;
-        StackScope scope;
-        Value* operands = scope.take_raw(2);
-        eval_next(operands[1], block, position);
-        operands[0] = out;
-        if (!number_op(out, op, operands[0], operands[1])) call_function(out, op, operands, 2);
+        Value right;
+        eval_next(right, block, position);
+        if (!number_op(out, op, out, right)) call_operator(out, op, right);
     }
 }
 
