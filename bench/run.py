@@ -4,6 +4,7 @@
 A workload is a folder bench/<name>/ holding the same program in several
 languages: <name>.q (ours), <name>.py, <name>.lua, <name>.tcl, <name>.pl,
 and optionally setup.py, run once to generate input data into bench/out/.
+A <name>.c file, where there is one, is compiled with -O2 as the floor.
 A folder may also hold `ours.cmd`: a command line (with {build} and {out}
 placeholders) used instead of running <name>.q.
 
@@ -61,6 +62,11 @@ def implementations(name, binary):
         script = folder / f"{name}{suffix}"
         if script.exists():
             found.append((peer, interpreter + [str(script)]))
+    c_source = folder / f"{name}.c"
+    if c_source.exists():
+        program = OUT / f"{name}-c"
+        subprocess.run(["cc", "-O2", "-o", str(program), str(c_source)], check=True)
+        found.append(("c -O2", [str(program)]))
     return found
 
 
