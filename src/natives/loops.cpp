@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/compare.h"
+#include "core/error.h"
 #include "core/series.h"
 #include "natives/args.h"
 #include "natives/arith.h"
@@ -35,19 +36,32 @@ bool is_counter_type(TypeId t) {
            t == TypeId::Date || t == TypeId::Char;
 }
 
-bool is_number(TypeId t) { return t == TypeId::Integer || t == TypeId::Decimal; }
-
 // NaN orders as equal to everything, so it could never end a loop.
 bool is_nan(const Value& v) { return v.type == TypeId::Decimal && std::isnan(v.as.decimal); }
 
-bool counters_match(const Value& a, const Value& b) {
-    if (is_nan(a) || is_nan(b)) return false;
-    return is_counter_type(a.type) && (a.type == b.type || (is_number(a.type) && is_number(b.type)));
+// What a series value walks over: its series, or an image's record.
+const void* storage_of(const Value& v) {
+    return v.type == TypeId::Image ? static_cast<const void*>(v.as.img.image) : v.as.ser.series;
 }
 
-bool same_series(const Value& a, const Value& b) {
-    return is_series_type(a.type) && a.type != TypeId::Image && a.type == b.type && a.as.ser.series &&
-           a.as.ser.series == b.as.ser.series;
+// A range runs from start to end of one datatype, and for a series between
+// two positions of one series. The language-level `for` calls this native
+// without a loop word only to have these errors raised, so they come first.
+void check_range(const Value& start, const Value& end) {
+    if (start.type != end.type) {
+        error_arg3 = type_names[int(start.type)];
+        raise_error("expect-arg", "for", "end");
+    }
+    if (is_series_type(start.type) && storage_of(start) != storage_of(end)) raise_error("invalid-arg", "end", nullptr);
+}
+
+// Start and end have passed `check_range`, so they share their datatype.
+bool counts_by_value(const Value& start, const Value& end) {
+    return is_counter_type(start.type) && !is_nan(start) && !is_nan(end);
+}
+
+bool counts_by_position(const Value& start) {
+    return is_series_type(start.type) && start.type != TypeId::Image && start.as.ser.series;
 }
 
 // The counter of `for` runs from start while it has not passed end. It
@@ -131,12 +145,13 @@ void native_for(Value& out, Value* args, int count) {
     Value end = native_arg(args, count, 2);
     Value step = native_arg(args, count, 3);
     Value body = native_arg(args, count, 4);
+    check_range(start, end);
     Value result{};
     if (is_name_word(word)) {
         WordSlot slot(word);
-        if (counters_match(start, end))
+        if (counts_by_value(start, end))
             count_by_values(result, slot, start, end, step, body);
-        else if (same_series(start, end))
+        else if (counts_by_position(start))
             count_by_positions(result, slot, start, end, step, body);
     }
     out = result;

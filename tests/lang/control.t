@@ -99,16 +99,17 @@ abc
 == true
 >> none? while [false] [1]
 == true
+;; for: after start-up the language-level one (its own transcript is boot_for.t)
 >> for i 1 10 3 [prin i] print ""
 14710
 >> for i 10 1 -3 [prin i] print ""
 10741
->> for i 1.0 2 0.5 [prin [i ""]] print ""
+>> for i 1.0 2.0 0.5 [prin [i ""]] print ""
 1.0 1.5 2.0 
 ;; a counter that cannot move on ends the loop, and NaN bounds run nothing
 >> for i 1 3 0 [prin i] print ""
 1
->> nan: power -1.0 0.5 reduce [for i 1 nan 1 [i] for i nan 5 1 [i]]
+>> nan: power -1.0 0.5 reduce [for i 1.0 nan 1.0 [i] for i nan 5.0 1.0 [i]]
 == [none none]
 ;; break ends the innermost loop, also from inside a called function
 >> stop: func [] [break] n: 0 loop 5 [n: n + 1 stop] n

@@ -693,8 +693,9 @@
     caller-function: func [
         "A function that evaluates the code where the code came from."
         code [block!]
+        /with "The arguments it takes" spec [block!]
     ][
-        make function! copy [] code
+        make function! either with [spec] [copy []] code
     ]
 
     has: func [
@@ -1075,6 +1076,64 @@
         ]
         gather block
         result
+    ]
+
+    ; The built-in for stays within reach of the language-level one: it
+    ; raises the errors for a start and an end that make no range.
+    context [
+        builtin-for: :for
+
+        set 'for func [
+            "Evaluates a body for each value from start to end, stepping by bump."
+            'word [word!] "Given each value, as the body's argument"
+            start [number! series! money! time! date! char!]
+            end [number! series! money! time! date! char!]
+            bump [number! money! time! char!]
+            body [block!]
+            /local round result previous descending? reaches? moved?
+        ][
+            ; Without a loop word the built-in only checks start and end.
+            builtin-for 0 start end bump []
+            ; NaN is unequal even to itself, and no counter would pass it.
+            if any [start <> start end <> end] [return none]
+            ; A copy per call: a for running inside this body rebinds its
+            ; own copy, not the words this one reads.
+            round: caller-function/with copy/deep body reduce [word]
+            result: none
+            ; negative? knows only numbers: compare the step with its own zero.
+            descending?: bump < (bump - bump)
+            either series? start [
+                either descending? [
+                    ; Down to the first position at or before the end,
+                    ; that one included.
+                    until [
+                        set/any 'result round start
+                        previous: start
+                        start: skip start bump
+                        any [(index? end) >= index? previous (index? start) = index? previous]
+                    ]
+                ][
+                    while [(index? end) >= index? start] [
+                        set/any 'result round start
+                        previous: start
+                        start: skip start bump
+                        if (index? start) = index? previous [break]
+                    ]
+                ]
+            ][
+                reaches?: either descending? [:lesser-or-equal?] [:greater-or-equal?]
+                moved?: either descending? [:lesser?] [:greater?]
+                while [reaches? end start] [
+                    set/any 'result round start
+                    previous: start
+                    start: start + bump
+                    ; A counter that stood still (a zero step, an integer
+                    ; that wrapped around) would never pass the end.
+                    unless moved? start previous [break]
+                ]
+            ]
+            get/any 'result
+        ]
     ]
 
     forever: func [
