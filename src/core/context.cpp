@@ -88,11 +88,11 @@ int32_t scan(const Context* ctx, const Symbol* folded) {
 
 Context* context_new() { return context_new_child(nullptr); }
 
-// A new context may take the address of a collected one.
 Context* context_new_child(Context* parent) {
-    context_epoch++;
+    static uint64_t serials = 0;
     auto* ctx = alloc_new<Context>();
     ctx->refcount = 1;
+    ctx->serial = ++serials;
     ctx->capacity = initial_capacity;
     ctx->names = static_cast<Symbol**>(alloc_atomic(sizeof(Symbol*) * initial_capacity));
     ctx->values = alloc_array<Value>(initial_capacity);
@@ -114,7 +114,7 @@ Value* context_find(const Context* ctx, const Symbol* name) {
 
 int32_t context_append(Context* ctx, Symbol* name, const Value& value) {
     Value copy = value;  // value may be a slot of this context
-    context_epoch++;
+    if (ctx->observed) context_epoch++;
     if (ctx->count == ctx->capacity) grow(ctx);
     int32_t i = ctx->count++;
     ctx->names[i] = name;
@@ -138,7 +138,7 @@ void context_set(Context* ctx, Symbol* name, const Value& value) {
 
 void context_truncate(Context* ctx, int32_t count) {
     if (count < 0) count = 0;
-    if (ctx->count > count) context_epoch++;
+    if (ctx->count > count && ctx->observed) context_epoch++;
     while (ctx->count > count) {
         int32_t i = --ctx->count;
         if (ctx->index) index_slot(ctx->index, ctx->names[i]->folded).entry = ctx->shadowed[i];
@@ -148,6 +148,14 @@ void context_truncate(Context* ctx, int32_t count) {
 Value* lookup_word(const Context* ctx, const Symbol* name) {
     for (; ctx; ctx = ctx->parent)
         if (Value* slot = context_find(ctx, name)) return slot;
+    return nullptr;
+}
+
+Value* lookup_word_observed(Context* ctx, const Symbol* name) {
+    for (; ctx; ctx = ctx->parent) {
+        ctx->observed = true;
+        if (Value* slot = context_find(ctx, name)) return slot;
+    }
     return nullptr;
 }
 

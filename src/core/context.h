@@ -26,14 +26,18 @@ struct Context {
     Context* parent;
     ContextIndex* index;  // null while the context is small
     int32_t* shadowed;    // with an index: the older entry each entry hides, or -1
+    uint64_t serial;      // unique for the life of the process
+    bool observed;        // some remembered lookup has passed through it
 };
 
 extern Context* root_context;
 extern Context* current_context;
 
-// Moves on whenever some context gains or loses an entry or a context is
-// made. Where a lookup finds a name cannot change while it stands still, so
-// a remembered lookup is good for as long as its epoch is current.
+// Moves on whenever an observed context gains or loses an entry. A lookup
+// that is remembered marks every context it passes through as observed
+// (`context_observe`), so where it found its name cannot change while the
+// epoch stands still. Contexts nobody has looked through yet (a new object
+// filling its fields, a fresh frame) change without disturbing anyone.
 extern uint64_t context_epoch;
 
 Context* context_new();
@@ -50,6 +54,8 @@ void context_set(Context* ctx, Symbol* name, const Value& value);
 void context_truncate(Context* ctx, int32_t count);
 // `context_find` in ctx, then in its parents.
 Value* lookup_word(const Context* ctx, const Symbol* name);
+// `lookup_word`, marking every context searched as observed.
+Value* lookup_word_observed(Context* ctx, const Symbol* name);
 
 // Conveniences taking a spelling.
 Value* context_find(const Context* ctx, std::string_view name);

@@ -4,10 +4,8 @@
 
 namespace qv::word_cache {
 
-// Kept out of the collector's sight on purpose: a remembered context or slot
-// is only used while the epoch it was found in is current, and no context
-// goes or moves without the epoch moving on. Zeroed entries match no epoch;
-// calloc leaves the pages of entries never used untouched.
+// Zeroed entries match no epoch; calloc leaves the pages of entries never
+// used untouched.
 Entry* entries = static_cast<Entry*>(std::calloc(entry_count, sizeof(Entry)));
 
 namespace {
@@ -17,7 +15,7 @@ uint32_t next_free = 0;
 
 // The cell's own entry while it still holds this key (only its epoch is
 // stale), else a fresh one: cells copied from one another part ways here.
-Entry& entry_for(Value& cell, const Context* start) {
+Entry& entry_for(Value& cell, uint64_t start) {
     uint32_t number = uint32_t(cell.extra) - 1;
     if (number < entry_count && entries[number].start == start && entries[number].name == cell.as.word.name)
         return entries[number];
@@ -29,9 +27,9 @@ Entry& entry_for(Value& cell, const Context* start) {
 
 }  // namespace
 
-Value* lookup_and_remember(Value& cell, const Context* start) {
-    Entry& e = entry_for(cell, start);
-    e = {context_epoch, start, cell.as.word.name, lookup_word(start, cell.as.word.name)};
+Value* lookup_and_remember(Value& cell, Context* start) {
+    Entry& e = entry_for(cell, start->serial);
+    e = {context_epoch, start->serial, cell.as.word.name, lookup_word_observed(start, cell.as.word.name)};
     return e.slot;
 }
 

@@ -5,6 +5,11 @@
 // start context gave, and in which context epoch. Every entry carries its
 // whole key, so a cell copied with its number, or a number whose entry was
 // handed to another cell, only makes a miss, never a wrong answer.
+//
+// The start context is known by its serial number, not its address: the
+// table is no collector root, and a context made later at the address of a
+// collected one must not match. The slot needs no such care: it belongs to
+// the start context or one of its parents, alive as long as the start is.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +23,7 @@ namespace word_cache {
 
 struct Entry {
     uint64_t epoch;
-    const Context* start;
+    uint64_t start;  // serial of the start context
     const Symbol* name;
     Value* slot;  // null: the name is nowhere on the chain
 };
@@ -27,17 +32,17 @@ constexpr uint32_t entry_count = 1u << 14;
 extern Entry* entries;
 
 // Looks the name up and remembers the answer for the cell.
-Value* lookup_and_remember(Value& cell, const Context* start);
+Value* lookup_and_remember(Value& cell, Context* start);
 
 }  // namespace word_cache
 
 // `lookup_word`(start, the cell's name), remembered in the cell.
-inline Value* cached_lookup(Value& cell, const Context* start) {
+inline Value* cached_lookup(Value& cell, Context* start) {
     using namespace word_cache;
     uint32_t number = uint32_t(cell.extra) - 1;  // cells without an entry hold 0
     if (number < entry_count) {
         const Entry& e = entries[number];
-        if (e.epoch == context_epoch && e.start == start && e.name == cell.as.word.name) return e.slot;
+        if (e.epoch == context_epoch && e.start == start->serial && e.name == cell.as.word.name) return e.slot;
     }
     return lookup_and_remember(cell, start);
 }
