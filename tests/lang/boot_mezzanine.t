@@ -3,7 +3,7 @@ the words start-up removes, the aliases and constants of the mezzanine
 section, and the behaviour of its functions.
 
 ;; the language definitions stay in force over the natives of those names
->> foreach w [append attempt charset collect does empty? forever func join probe reform rejoin] [unless function? get w [print w]]
+>> foreach w [append attempt charset collect does empty? for forever func join probe reform rejoin replace] [unless function? get w [print w]]
 
 ;; re-asserted at the end of start-up: natives again
 >> foreach w [round forall forskip exists? rename delete with size? dir? make-dir clean-path split-path dirize suffix? apply] [unless native? get w [print w]]

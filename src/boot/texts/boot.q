@@ -955,6 +955,35 @@
 
     charset: func ["Makes a bitset of characters." chars [string! block!]] [make bitset! chars]
 
+    replace: func [
+        "Replaces a value found in a series, or with /all every one, in place."
+        target [series!] "The series to change"
+        search "What to find"
+        replace "What to put in its place; a function is given the found position"
+        /all "Replace every occurrence"
+        /case "Characters are case-sensitive"
+        /tail "Return the position after the last change"
+        /local size position changed
+    ][
+        ; Here all, case and tail are the refinements, not the natives.
+        size: either bitset? :search [1] [
+            either any-string? target [
+                unless string? :search [search: form :search]
+                length? search
+            ][
+                either block? :search [length? search] [1]
+            ]
+        ]
+        position: target
+        changed: target
+        while [position: either case [find/case position :search] [find position :search]] [
+            position: changed: change/part position either any-function? :replace [replace position] [:replace] size
+            ; An empty search is found again right where it was replaced.
+            if any [not all zero? size] [break]
+        ]
+        either tail [changed] [target]
+    ]
+
     swap: func [
         "Exchanges the first values of two series."
         series1 [series!] series2 [series!]
