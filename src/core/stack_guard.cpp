@@ -6,7 +6,7 @@
 
 namespace qv {
 
-thread_local uintptr_t stack_limit = 0;
+constinit thread_local uintptr_t stack_limit = 0;
 
 namespace {
 // Left untouched for the error machinery, natives without checks and the

@@ -7,7 +7,8 @@
 
 namespace qv {
 
-extern thread_local uintptr_t stack_limit;
+// Constant-initialised, so reading it needs no per-thread set-up call.
+extern constinit thread_local uintptr_t stack_limit;
 
 // Reads the running thread's stack bounds; called once per thread before use.
 void stack_guard_init();

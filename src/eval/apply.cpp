@@ -87,19 +87,64 @@ void gather_block_refinements(const FunctionRecord* f, Value* slots, uint64_t& u
     }
 }
 
+// Refinements named by a path, or written after the arguments.
+[[gnu::noinline]] void gather_refinements(const FunctionRecord* f, Value* slots, Symbol* const* names, int name_count,
+                                          const Value& block, int64_t& position) {
+    uint64_t used = 0;
+    gather_path_refinements(f, slots, used, names, name_count, block, position);
+    gather_block_refinements(f, slots, used, block, position);
+    for (int32_t r = 0; r < f->refinement_count; r++)
+        if (used >> r & 1) set_logic(slots[refinement_slot(f, r)], 1);
+}
+
+bool refinement_follows(const Value& block, int64_t position) {
+    return !at_end(block, position) && element(block, position).type == TypeId::Refinement;
+}
+
+// Values that evaluate to themselves. One of them as an argument, with no
+// word after it that could be an operator, is simply copied.
+bool is_inert(TypeId t) {
+    switch (t) {
+        case TypeId::Word:
+        case TypeId::SetWord:
+        case TypeId::GetWord:
+        case TypeId::LitWord:
+        case TypeId::Paren:
+        case TypeId::Path:
+        case TypeId::SetPath:
+        case TypeId::GetPath: return false;
+        default: return true;
+    }
+}
+
+void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
+    const Series* s = block.as.ser.series;
+    if (s && position >= 0 && position < s->tail) {
+        const Value* v = series_values(s) + position;
+        if (is_inert(v[0].type) && (position + 1 == s->tail || v[1].type != TypeId::Word)) {
+            slot = v[0];
+            position++;
+            return;
+        }
+    }
+    eval_expr(slot, block, position);
+}
+
 void gather_and_call(Value& out, FunctionRecord* f, const Value& block, int64_t& position, Symbol* const* names,
                      int name_count) {
     int32_t total = f->slot_count;
     int32_t size = f->is_native && total < min_native_slots ? min_native_slots : total;
     StackScope scope;
     Value* slots = scope.take_raw(size);
-    for (int32_t i = 0; i < f->arg_count; i++) gather_argument(slots[i], f->args[i].kind, block, position);
-    std::memset(static_cast<void*>(slots + f->arg_count), 0, sizeof(Value) * size_t(size - f->arg_count));
-    uint64_t used = 0;
-    gather_path_refinements(f, slots, used, names, name_count, block, position);
-    gather_block_refinements(f, slots, used, block, position);
-    for (int32_t r = 0; r < f->refinement_count; r++)
-        if (used >> r & 1) set_logic(slots[refinement_slot(f, r)], 1);
+    for (int32_t i = f->arg_count; i < size; i++) set_none(slots[i]);
+    for (int32_t i = 0; i < f->arg_count; i++) {
+        if (f->args[i].kind == ArgKind::Evaluated)
+            gather_evaluated(slots[i], block, position);
+        else
+            gather_argument(slots[i], f->args[i].kind, block, position);
+    }
+    if (f->refinement_count && (name_count || refinement_follows(block, position)))
+        gather_refinements(f, slots, names, name_count, block, position);
     call_function(out, f, slots, total < max_call_slots ? total : max_call_slots);
 }
 
@@ -151,6 +196,10 @@ void apply_make(Value& out, FunctionRecord* f, const Value& block, int64_t& posi
     call_function(out, f, slots, n);
 }
 
+// Rows whose natives take a varying number of arguments.
+const int row_do = native_index("do");
+const int row_make = native_index("make");
+
 }  // namespace
 
 void apply_with_refinements(Value& out, const Value& callee, const Value& block, int64_t& position,
@@ -160,8 +209,6 @@ void apply_with_refinements(Value& out, const Value& callee, const Value& block,
         set_none(out);
         return;
     }
-    static const int row_do = native_index("do");
-    static const int row_make = native_index("make");
     if (f->is_native && f->native_index >= 0 && f->native_index == row_do)
         apply_do(out, f, block, position);
     else if (f->is_native && f->native_index >= 0 && f->native_index == row_make)
@@ -171,8 +218,17 @@ void apply_with_refinements(Value& out, const Value& callee, const Value& block,
                         refinement_count < max_path_refinements ? refinement_count : max_path_refinements);
 }
 
+void call_from_block(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
+    if (!f)
+        set_none(out);
+    else if (f->is_native && (f->native_index == row_do || f->native_index == row_make))
+        (f->native_index == row_do ? apply_do : apply_make)(out, f, block, position);
+    else
+        gather_and_call(out, f, block, position, nullptr, 0);
+}
+
 void apply_from_block(Value& out, const Value& callee, const Value& block, int64_t& position) {
-    apply_with_refinements(out, callee, block, position, nullptr, 0);
+    call_from_block(out, callee.as.fn, block, position);
 }
 
 }  // namespace qv

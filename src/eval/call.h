@@ -43,6 +43,8 @@ void call_function(Value& out, FunctionRecord* f, Value* args, int count);
 // Gathers the callee's arguments from the block at `position` (advancing
 // it) and calls it.
 void apply_from_block(Value& out, const Value& callee, const Value& block, int64_t& position);
+// The same for a record (none for a null one).
+void call_from_block(Value& out, FunctionRecord* f, const Value& block, int64_t& position);
 // The same with refinements named by a path (at most 32 are used).
 void apply_with_refinements(Value& out, const Value& callee, const Value& block, int64_t& position,
                             Symbol* const* refinements, int refinement_count);

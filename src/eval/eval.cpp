@@ -46,20 +46,6 @@ void name_on_assignment(Symbol* name, Value& value) {
     }
 }
 
-void eval_word(Value& out, Value& word, const Value& block, int64_t& position) {
-    Value* slot = cached_resolve(word);
-    if (!slot) {
-        print_not_defined(word.as.word.name, block.as.ser.series, position);
-        raise_not_defined(word);
-    }
-    if (is_callable(slot->type)) {
-        Value callee = *slot;
-        apply_from_block(out, callee, block, position);
-    } else {
-        out = *slot;
-    }
-}
-
 // Out of line: its copies and nested evaluation would make every step pay
 // for a heavier entry into `eval_next`.
 [[gnu::noinline]] void eval_set_word(Value& out, const Value& word, const Value& block, int64_t& position) {
@@ -80,7 +66,6 @@ void eval_get_word(Value& out, Value& word) {
 // The operator a word names when it stands after an expression: looked up
 // from the current context (not by its binding), infix natives only.
 FunctionRecord* infix_operator_at(Value& v) {
-    if (v.type != TypeId::Word) return nullptr;
     Value* slot = cached_lookup(v, current_context);
     if (!slot || slot->type != TypeId::Native || !slot->as.fn || !slot->as.fn->infix) return nullptr;
     return slot->as.fn;
@@ -97,20 +82,31 @@ FunctionRecord* infix_operator_at(Value& v) {
 
 }  // namespace
 
-void eval_next(Value& out, const Value& block, int64_t& position) {
-    Series* s = block.as.ser.series;
-    if (!s || position < 0 || position >= s->tail) {
-        set_unset(out);
-        return;
-    }
+namespace {
+
+[[gnu::noinline, noreturn]] void report_not_defined(const Value& word, Series* s, int64_t position) {
+    print_not_defined(word.as.word.name, s, position);
+    raise_not_defined(word);
+}
+
+// The value at `position` of s (which is inside the series), and whatever
+// it calls. Cases that evaluate further copy what they keep: the block may
+// be changed (and its values moved) by what they evaluate.
+[[gnu::always_inline]] inline void step(Value& out, const Value& block, Series* s, int64_t& position) {
     eval_series = s;
     eval_series_type = block.type;
     eval_position = position;
-    // Cases that evaluate further copy what they keep: the block may be
-    // changed (and its values moved) by what they evaluate.
     Value& v = series_values(s)[position++];
     switch (v.type) {
-        case TypeId::Word: eval_word(out, v, block, position); break;
+        case TypeId::Word: {
+            Value* slot = cached_resolve(v);
+            if (!slot) report_not_defined(v, s, position);
+            if (is_callable(slot->type))
+                call_from_block(out, slot->as.fn, block, position);
+            else
+                out = *slot;
+            break;
+        }
         case TypeId::SetWord: eval_set_word(out, Value(v), block, position); break;
         case TypeId::GetWord: eval_get_word(out, v); break;
         case TypeId::LitWord:
@@ -125,17 +121,46 @@ void eval_next(Value& out, const Value& block, int64_t& position) {
     }
 }
 
-void eval_expr(Value& out, const Value& block, int64_t& position) {
-    check_stack();
-    eval_next(out, block, position);
-    for (Series* s = block.as.ser.series; s && position < s->tail;) {
-        FunctionRecord* op = infix_operator_at(series_values(s)[position]);
+bool inside(const Series* s, int64_t position) { return s && position >= 0 && position < s->tail; }
+
+}  // namespace
+
+void eval_next(Value& out, const Value& block, int64_t& position) {
+    Series* s = block.as.ser.series;
+    if (!inside(s, position)) {
+        set_unset(out);
+        return;
+    }
+    step(out, block, s, position);
+}
+
+namespace {
+
+// The infix operators after a value, applied left to right.
+[[gnu::noinline]] void apply_infix(Value& out, const Value& block, Series* s, int64_t& position) {
+    while (position < s->tail) {
+        Value& next = series_values(s)[position];
+        if (next.type != TypeId::Word) break;
+        FunctionRecord* op = infix_operator_at(next);
         if (!op) break;
         position++;
         Value right;
         eval_next(right, block, position);
         if (!number_op(out, op, out, right)) call_operator(out, op, right);
     }
+}
+
+}  // namespace
+
+void eval_expr(Value& out, const Value& block, int64_t& position) {
+    check_stack();
+    Series* s = block.as.ser.series;
+    if (!inside(s, position)) {
+        set_unset(out);
+        return;
+    }
+    step(out, block, s, position);
+    if (position < s->tail && series_values(s)[position].type == TypeId::Word) apply_infix(out, block, s, position);
 }
 
 int64_t eval_block(Value& out, const Value& block, int64_t start, Context* ctx) {
