@@ -49,6 +49,67 @@ void* alloc_resize(void* block, std::size_t, std::size_t new_bytes) {
 void* alloc_root(std::size_t bytes) { return checked(GC_MALLOC_UNCOLLECTABLE(bytes), bytes); }
 void alloc_root_free(void* block) { GC_FREE(block); }
 
+namespace {
+
+// The collector only sees its own heap filling up, so big buffers keep their
+// own count: once as many bytes of them were made since the last collection
+// as were alive after it (and at least `big_collect_floor`), a collection
+// runs and frees those whose owners are gone.
+constexpr std::size_t big_collect_floor = std::size_t(64) << 20;
+std::size_t big_live = 0;
+std::size_t big_live_after_collection = 0;
+std::size_t big_since_collection = 0;
+
+// A big buffer carries its size in front, for the count kept above.
+struct BigHeader {
+    std::size_t bytes;
+    std::size_t pad;  // keeps the payload 16-byte aligned
+};
+
+BigHeader* big_header(void* buffer) { return static_cast<BigHeader*>(buffer) - 1; }
+
+void release_big(void*, void* buffer) {
+    big_live -= big_header(buffer)->bytes;
+    std::free(big_header(buffer));
+}
+
+void count_big(std::size_t bytes) {
+    big_since_collection += bytes;
+    if (big_since_collection < big_collect_floor || big_since_collection < big_live_after_collection) return;
+    big_since_collection = 0;
+    GC_gcollect();
+    GC_invoke_finalizers();
+    big_live_after_collection = big_live;
+}
+
+// Takes a block from malloc or realloc (header included) as the buffer of
+// `owner`: freed when the owner is reclaimed.
+void* owned_by(void* owner, void* block, std::size_t bytes) {
+    auto* h = static_cast<BigHeader*>(checked(block, bytes));
+    h->bytes = bytes;
+    big_live += bytes;
+    GC_register_finalizer_no_order(owner, release_big, h + 1, nullptr, nullptr);
+    return h + 1;
+}
+
+}  // namespace
+
+void* alloc_big_atomic(std::size_t bytes, void* owner) {
+    count_big(bytes);
+    return owned_by(owner, std::calloc(1, sizeof(BigHeader) + bytes), bytes);
+}
+
+void* alloc_big_atomic_resize(void* block, std::size_t old_bytes, std::size_t new_bytes, void* owner) {
+    count_big(new_bytes);
+    if (old_bytes >= big_atomic_bytes) {
+        big_live -= big_header(block)->bytes;
+        return owned_by(owner, std::realloc(big_header(block), sizeof(BigHeader) + new_bytes), new_bytes);
+    }
+    void* buffer = owned_by(owner, std::malloc(sizeof(BigHeader) + new_bytes), new_bytes);
+    std::memcpy(buffer, block, old_bytes < new_bytes ? old_bytes : new_bytes);
+    return buffer;
+}
+
 void alloc_collect() { GC_gcollect(); }
 std::size_t alloc_heap_bytes() { return GC_get_heap_size(); }
 bool alloc_collects() { return true; }
@@ -107,6 +168,12 @@ void* alloc_resize(void* block, std::size_t, std::size_t new_bytes) {
     h->bytes = new_bytes;
     link(h);
     return h + 1;
+}
+
+// Big buffers are ordinary registered blocks here: nothing is reclaimed.
+void* alloc_big_atomic(std::size_t bytes, void*) { return registered(bytes); }
+void* alloc_big_atomic_resize(void* block, std::size_t old_bytes, std::size_t new_bytes, void*) {
+    return alloc_resize(block, old_bytes, new_bytes);
 }
 
 void* alloc_root(std::size_t bytes) { return checked(std::calloc(1, bytes ? bytes : 1), bytes); }

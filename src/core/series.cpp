@@ -15,9 +15,13 @@ size_t buffer_bytes(SeriesKind kind, int64_t capacity) {
     return size_t(capacity * element_size(kind) + (kind == SeriesKind::Text ? 1 : 0));
 }
 
-void* new_buffer(SeriesKind kind, int64_t capacity) {
-    size_t bytes = buffer_bytes(kind, capacity);
-    return kind == SeriesKind::Values ? alloc_traced(bytes) : alloc_atomic(bytes);
+// Big text and byte buffers are kept apart from the collected heap.
+bool is_big(SeriesKind kind, size_t bytes) { return kind != SeriesKind::Values && bytes >= big_atomic_bytes; }
+
+void* new_buffer(Series* s) {
+    size_t bytes = buffer_bytes(s->kind, s->capacity);
+    if (is_big(s->kind, bytes)) return alloc_big_atomic(bytes, s);
+    return s->kind == SeriesKind::Values ? alloc_traced(bytes) : alloc_atomic(bytes);
 }
 
 int64_t clamp_position(const Series* s, int64_t pos) {
@@ -43,7 +47,7 @@ Series* series_new(SeriesKind kind, int64_t capacity) {
     s->refcount = 1;
     s->kind = kind;
     s->capacity = capacity > 0 ? capacity : 1;
-    s->data = new_buffer(kind, s->capacity);
+    s->data = new_buffer(s);
     return s;
 }
 
@@ -51,7 +55,10 @@ void series_reserve(Series* s, int64_t n) {
     if (n <= s->capacity) return;
     int64_t capacity = s->capacity;
     while (capacity < n) capacity *= 2;
-    s->data = alloc_resize(s->data, buffer_bytes(s->kind, s->capacity), buffer_bytes(s->kind, capacity));
+    size_t old_bytes = buffer_bytes(s->kind, s->capacity);
+    size_t new_bytes = buffer_bytes(s->kind, capacity);
+    s->data = is_big(s->kind, new_bytes) ? alloc_big_atomic_resize(s->data, old_bytes, new_bytes, s)
+                                         : alloc_resize(s->data, old_bytes, new_bytes);
     s->capacity = capacity;
 }
 

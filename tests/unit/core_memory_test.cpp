@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <ctime>
+#include <string>
 
 #include "core/alloc.h"
 #include "core/calendar.h"
@@ -36,6 +37,30 @@ TEST(CoreMemory, UnreachableSeriesAreReclaimed) {
     EXPECT_EQ(keep.as.ser.series->tail, 10);
     EXPECT_LT(peak_rss_mb(), budget_mb);
     EXPECT_LT(long(alloc_heap_bytes() >> 20), budget_mb);
+}
+
+// Big text buffers live outside the collected heap: growing one must keep
+// every byte, and those of unreachable series must still be freed.
+TEST(CoreMemory, BigBuffersKeepTheirBytesAndAreFreed) {
+    Value text;
+    make_string(text, "");
+    Series* s = text.as.ser.series;
+    std::string chunk(1000, 'x');
+    for (int i = 0; s->tail < int64_t(3 * big_atomic_bytes); i++) {
+        chunk[0] = char('a' + i % 26);
+        series_append_text(s, chunk);
+    }
+    for (int64_t i = 0; i < s->tail; i += 1000) ASSERT_EQ(series_text(s)[i], char('a' + (i / 1000) % 26)) << i;
+    EXPECT_EQ(series_text(s)[s->tail], '\0');
+    if (!alloc_collects()) GTEST_SKIP() << "this build does not collect";
+    constexpr long budget_mb = 512;
+    const std::string filler(32 << 20, 'y');
+    for (int i = 0; i < 40; i++) {
+        Value big;
+        make_string(big, "");
+        series_append_text(big.as.ser.series, filler);  // 1.25 GB in all
+    }
+    EXPECT_LT(peak_rss_mb(), budget_mb);
 }
 
 // The calendar against the C library's own conversion.
