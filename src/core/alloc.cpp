@@ -29,9 +29,16 @@ void* checked(void* p, std::size_t bytes) {
 
 #ifndef QV_ALLOC_MALLOC
 
+// The heap the collector starts with. Start-up alone fills most of the
+// default, and every collection marks all that start-up made, so with a
+// heap just that big, programs that make many short-lived values would
+// spend most of their time collecting.
+constexpr std::size_t initial_heap_bytes = std::size_t(6) << 20;
+
 void alloc_init() {
     GC_INIT();
     GC_allow_register_threads();
+    GC_expand_hp(initial_heap_bytes);
 }
 
 void* alloc_traced(std::size_t bytes) { return checked(GC_MALLOC(bytes), bytes); }

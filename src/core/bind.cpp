@@ -1,10 +1,10 @@
 #include "core/bind.h"
 
 #include <unordered_set>
-#include <vector>
 
 #include "core/context.h"
 #include "core/function.h"
+#include "core/inline_list.h"
 #include "core/series.h"
 #include "core/symbol.h"
 
@@ -21,15 +21,17 @@ class SeenSet {
 public:
     bool insert(const void* p) {
         if (!set_.empty()) return set_.insert(p).second;
-        for (const void* x : list_)
-            if (x == p) return false;
+        for (std::size_t i = 0; i < list_.size(); i++)
+            if (list_[i] == p) return false;
         list_.push_back(p);
-        if (list_.size() > 32) set_.insert(list_.begin(), list_.end());
+        if (list_.size() > list_length)
+            for (std::size_t i = 0; i < list_.size(); i++) set_.insert(list_[i]);
         return true;
     }
 
 private:
-    std::vector<const void*> list_;
+    static constexpr std::size_t list_length = 32;
+    InlineList<const void*, list_length + 1> list_;
     std::unordered_set<const void*> set_;
 };
 
@@ -38,7 +40,8 @@ template <typename Visit>
 void walk_words(const Value& block, Visit visit) {
     if (!is_any_block(block.type) || !block.as.ser.series) return;
     SeenSet seen;
-    std::vector<Series*> pending{block.as.ser.series};
+    InlineList<Series*, 16> pending;
+    pending.push_back(block.as.ser.series);
     seen.insert(block.as.ser.series);
     while (!pending.empty()) {
         Series* s = pending.back();

@@ -1,6 +1,6 @@
 #include "eval/native.h"
 
-#include <cstring>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -39,11 +39,24 @@ constexpr struct {
     {"and", "and~"},       {"or", "or~"},         {"xor", "xor~"},
 };
 
+// The symbol of a name that natives spell as a literal, remembered by the
+// literal's address: interning it at every call would cost a hash.
+Symbol* symbol_of_literal(const char* name) {
+    struct Known {
+        const char* text;
+        Symbol* symbol;
+    };
+    static Known known[64];
+    Known& k = known[(reinterpret_cast<uintptr_t>(name) >> 3) & 63];
+    if (k.text != name) k = {name, intern(name)};
+    return k.symbol;
+}
+
 // The running native's refinement called `name`, or -1.
 int refinement_named(const char* name) {
     const FunctionRecord* f = current_native;
-    if (!f) return -1;
-    Symbol* wanted = intern(name);
+    if (!f || !name) return -1;
+    Symbol* wanted = symbol_of_literal(name);
     for (int32_t r = 0; r < f->refinement_count; r++)
         if (f->refinements[r].name == wanted) return r;
     return -1;

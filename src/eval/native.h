@@ -49,7 +49,8 @@ void rebind_native(const char* name);
 void native_not_implemented(Value& out, Value* args, int count);
 
 // Refinement slots of the running native, found by name (case-sensitive)
-// in its own spec, so a native works with whatever spec declared it.
+// in its own spec, so a native works with whatever spec declared it. The
+// name must be a string that never changes (a literal or a constant table's).
 // Whether the refinement was given:
 bool refinement_given(const Value* args, int count, const char* name);
 // Argument k of the refinement, or null when the slot is not passed.

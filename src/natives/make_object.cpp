@@ -1,10 +1,10 @@
 // Making objects from a spec block, and from a prototype object.
 #include <unordered_map>
-#include <vector>
 
 #include "core/alloc.h"
 #include "core/bind.h"
 #include "core/context.h"
+#include "core/inline_list.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "eval/eval.h"
@@ -45,22 +45,51 @@ public:
     }
 
 private:
+    struct Copy {
+        const Series* original;
+        Series* copy;
+    };
+
     static bool copied(const Value& v) { return is_any_block(v.type) && v.as.ser.series; }
 
+    Series* known_copy(const Series* s) {
+        if (!more_.empty()) {
+            auto found = more_.find(s);
+            return found == more_.end() ? nullptr : found->second;
+        }
+        for (std::size_t i = 0; i < copies_.size(); i++)
+            if (copies_[i].original == s) return copies_[i].copy;
+        return nullptr;
+    }
+
+    void remember(const Series* s, Series* c) {
+        if (more_.empty()) {
+            if (copies_.size() < few) {
+                copies_.push_back({s, c});
+                return;
+            }
+            for (std::size_t i = 0; i < copies_.size(); i++) more_.emplace(copies_[i].original, copies_[i].copy);
+        }
+        more_.emplace(s, c);
+    }
+
     Series* copy_of(const Series* s) {
-        if (auto known = copies_.find(s); known != copies_.end()) return known->second;
+        if (Series* known = known_copy(s)) return known;
         Series* c = series_new(SeriesKind::Values, s->tail);
         c->newline = s->newline;
         series_insert_values(c, 0, series_values(s), s->tail);
-        copies_.emplace(s, c);
+        remember(s, c);
         pending_.push_back(c);
         return c;
     }
 
+    // Most specs hold a few blocks: a short list, and a map past that.
+    static constexpr std::size_t few = 16;
+    InlineList<Copy, few> copies_;
     std::unordered_map<const Series*, Series*, std::hash<const Series*>, std::equal_to<const Series*>,
                        TracedAllocator<std::pair<const Series* const, Series*>>>
-        copies_;
-    std::vector<Series*, TracedAllocator<Series*>> pending_;
+        more_;
+    InlineList<Series*, few> pending_;
 };
 
 // The spec's top-level set-words become fields (none until set), and the
@@ -88,7 +117,8 @@ Value& make_object(Value& out, const Value& spec) {
     Context* object = context_new_child(current_context);
     Value self;
     set_object(self, object);
-    context_append(object, intern("self"), self);
+    static Symbol* const self_name = intern("self");
+    context_append(object, self_name, self);
     evaluate_spec(object, spec);
     return out = self;
 }
