@@ -15,6 +15,7 @@
 #include "eval/eval.h"
 #include "eval/guarded.h"
 #include "eval/native.h"
+#include "eval/shortcuts.h"
 #include "text/scanner.h"
 #include "text/script_load.h"
 
@@ -96,6 +97,7 @@ void start_up() {
     define_constants();
     make_first_system_object();
     run_boot_text();
+    attach_shortcuts();
     rebind_natives(rebound_after_boot);
     complete_system_object();
     adopt_standard_values();

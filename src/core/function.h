@@ -53,6 +53,9 @@ struct FunctionRecord {
     int32_t slot_count;         // argument slots of a call: arguments, then per
                                 // refinement its flag and its arguments
     int32_t* frame_slots;       // functions: frame entry of each argument slot
+    // Functions: a built-in route that gives what evaluating the body would
+    // give, or returns false (having done nothing) when it cannot be sure.
+    bool (*shortcut)(Value& out, FunctionRecord* f, Value* args, int count);
 };
 
 // Slot of refinement r in the argument array: after the fixed arguments and

@@ -86,6 +86,7 @@ private:
 // Out of line, so that calls of natives, the most frequent, do not pay for
 // the set-up of this one.
 [[gnu::noinline]] void call_user_function(Value& out, FunctionRecord* f, Value* args, int count) {
+    if (f->shortcut && f->shortcut(out, f, args, count)) return;
     Context* frame = f->frame ? f->frame : context_new_child(current_context);
     {
         CallScope call(f);

@@ -39,27 +39,29 @@ constexpr struct {
     {"and", "and~"},       {"or", "or~"},         {"xor", "xor~"},
 };
 
-// The symbol of a name that natives spell as a literal, remembered by the
-// literal's address: interning it at every call would cost a hash.
-Symbol* symbol_of_literal(const char* name) {
-    struct Known {
-        const char* text;
-        Symbol* symbol;
-    };
-    static Known known[64];
-    Known& k = known[(reinterpret_cast<uintptr_t>(name) >> 3) & 63];
-    if (k.text != name) k = {name, intern(name)};
-    return k.symbol;
-}
-
-// The running native's refinement called `name`, or -1.
+// The running native's refinement called `name`, or -1. Natives spell the
+// name as a literal, so the answer is remembered by the literal's address
+// and the record asked about: interning the name at every call would cost
+// a hash, and searching the refinements a loop.
 int refinement_named(const char* name) {
     const FunctionRecord* f = current_native;
     if (!f || !name) return -1;
-    Symbol* wanted = symbol_of_literal(name);
-    for (int32_t r = 0; r < f->refinement_count; r++)
-        if (f->refinements[r].name == wanted) return r;
-    return -1;
+    struct Known {
+        const char* text;
+        Symbol* symbol;
+        const FunctionRecord* record;
+        int refinement;
+    };
+    static Known known[64];
+    Known& k = known[(reinterpret_cast<uintptr_t>(name) >> 3) & 63];
+    if (k.text != name) k = {name, intern(name), nullptr, -1};
+    if (k.record != f) {
+        k.record = f;
+        k.refinement = -1;
+        for (int32_t r = 0; r < f->refinement_count && k.refinement < 0; r++)
+            if (f->refinements[r].name == k.symbol) k.refinement = r;
+    }
+    return k.refinement;
 }
 
 }  // namespace

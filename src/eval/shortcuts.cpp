@@ -1,0 +1,196 @@
+#include "eval/shortcuts.h"
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "core/alloc.h"
+#include "core/context.h"
+#include "core/function.h"
+#include "core/series.h"
+#include "core/symbol.h"
+#include "eval/call.h"
+#include "eval/value_stack.h"
+#include "eval/word_cache.h"
+#include "text/scanner.h"
+
+namespace qv {
+
+namespace {
+
+// Two cells spelled alike: the same datatype, words with the same name,
+// blocks and paths holding cells spelled alike, other values the same.
+bool spelled_alike(const Value& a, const Value& b) {
+    if (a.type != b.type) return false;
+    if (is_any_word(a.type)) return a.as.word.name == b.as.word.name;
+    if (!is_any_block(a.type) || !a.as.ser.series || !b.as.ser.series)
+        return std::memcmp(&a.as, &b.as, sizeof(a.as)) == 0;
+    const Series* x = a.as.ser.series;
+    const Series* y = b.as.ser.series;
+    if (a.as.ser.index != b.as.ser.index || x->tail != y->tail) return false;
+    for (int64_t i = 0; i < x->tail; i++)
+        if (!spelled_alike(series_values(x)[i], series_values(y)[i])) return false;
+    return true;
+}
+
+// Every series of a body with the cells it held when it was taken. The
+// cells of a series name its nested series, so when every series still
+// holds what it held, the body is the same code bound the same way.
+class CodeSnapshot {
+public:
+    void take(const Value& body) {
+        body_ = body;
+        add(body);
+    }
+
+    // The cells are first compared whole; lookup caches may have written
+    // their spare words since, so only a mismatch is looked at closely (and
+    // the copy then refreshed, to compare whole again next time).
+    bool unchanged(const Value& body) {
+        if (!same_cell(body, body_)) return false;
+        for (const Taken& t : taken_) {
+            if (t.series->tail != t.tail) return false;
+            const Value* now = series_values(t.series);
+            size_t bytes = sizeof(Value) * size_t(t.tail);
+            if (std::memcmp(now, t.cells, bytes) == 0) continue;
+            for (int64_t i = 0; i < t.tail; i++)
+                if (!same_cell(now[i], t.cells[i])) return false;
+            std::memcpy(static_cast<void*>(t.cells), now, bytes);
+        }
+        return true;
+    }
+
+private:
+    struct Taken {
+        const Series* series;
+        int64_t tail;
+        Value* cells;
+    };
+
+    void add(const Value& v) {
+        if (!is_any_block(v.type) || !v.as.ser.series) return;
+        const Series* s = v.as.ser.series;
+        auto* cells = alloc_array<Value>(size_t(s->tail));
+        std::memcpy(static_cast<void*>(cells), series_values(s), sizeof(Value) * size_t(s->tail));
+        taken_.push_back({s, s->tail, cells});
+        for (int64_t i = 0; i < s->tail; i++) add(cells[i]);
+    }
+
+    // All but the spare word, which belongs to lookup caches.
+    static bool same_cell(const Value& a, const Value& b) {
+        return a.type == b.type && a.flags == b.flags && a.tuple_len == b.tuple_len && a.spare == b.spare &&
+               std::memcmp(&a.as, &b.as, sizeof(a.as)) == 0;
+    }
+
+    Value body_;
+    std::vector<Taken, TracedAllocator<Taken>> taken_;
+};
+
+Value* element(const Value& block, int64_t i) { return &series_values(block.as.ser.series)[i]; }
+
+// The route of `append`, written for this body and the natives its words
+// name: `head`, `either`, `insert` (in the path) and `tail`.
+constexpr const char* append_source = "head either only [insert/only tail series :value] [insert tail series :value]";
+constexpr int append_native_count = 4;
+enum AppendNative { Head, Either, Insert, Tail };
+
+struct AppendRoute {
+    FunctionRecord* function = nullptr;
+    int32_t frame_count = 0;  // a name added to the frame could shadow an argument
+    CodeSnapshot body;        // as start-up left it
+    FunctionRecord* natives[append_native_count] = {};
+};
+AppendRoute* append_route_state = nullptr;
+
+// The body's cells that name the natives, in `AppendNative` order (the
+// body is known to have the written shape).
+void append_native_cells(const Value& body, Value* cells[append_native_count]) {
+    const Value& only_branch = *element(body, 3);
+    cells[Head] = element(body, 0);
+    cells[Either] = element(body, 1);
+    cells[Insert] = element(*element(only_branch, 0), 0);
+    cells[Tail] = element(only_branch, 1);
+}
+
+// Series whose insertion the natives finish without raising an error.
+bool plain_series(const Value& v) {
+    switch (v.type) {
+        case TypeId::Block:
+        case TypeId::Paren:
+        case TypeId::String:
+        case TypeId::Binary:
+        case TypeId::File:
+        case TypeId::Url:
+        case TypeId::Email:
+        case TypeId::Tag:
+        case TypeId::Issue: return v.as.ser.series != nullptr;
+        default: return false;
+    }
+}
+
+// Calls a native with one or two arguments and at most one refinement
+// flag, laid out as a call from a block lays them out.
+void call_native(Value& out, FunctionRecord* native, const Value& first, const Value* second, const char* flag) {
+    StackScope scope;
+    Value* slots = scope.take(native->slot_count > 8 ? native->slot_count : 8);
+    slots[0] = first;
+    if (second) slots[1] = *second;
+    for (int32_t r = 0; flag && r < native->refinement_count; r++)
+        if (std::strcmp(native->refinements[r].name->text, flag) == 0) set_logic(slots[refinement_slot(native, r)], 1);
+    call_function(out, native, slots, native->slot_count);
+}
+
+bool append_unchanged(FunctionRecord* f) {
+    AppendRoute& route = *append_route_state;
+    if (f != route.function || !f->frame || f->frame->count != route.frame_count || !route.body.unchanged(f->body))
+        return false;
+    Value* cells[append_native_count];
+    append_native_cells(f->body, cells);
+    for (int i = 0; i < append_native_count; i++) {
+        Value* slot = cached_resolve(*cells[i]);
+        if (!slot || slot->type != TypeId::Native || slot->as.fn != route.natives[i]) return false;
+    }
+    return true;
+}
+
+// Slots: series, value, then the /only flag.
+bool append_shortcut(Value& out, FunctionRecord* f, Value* args, int count) {
+    if (count < 3 || !plain_series(args[0]) || !append_unchanged(f)) return false;
+    FunctionRecord* const* natives = append_route_state->natives;
+    Value tail, inserted;
+    call_native(tail, natives[Tail], args[0], nullptr, nullptr);
+    call_native(inserted, natives[Insert], tail, &args[1], is_truthy(args[2]) ? "only" : nullptr);
+    call_native(out, natives[Head], inserted, nullptr, nullptr);
+    return true;
+}
+
+void attach_append() {
+    static Symbol* const name = intern("append");
+    Value* slot = context_find(root_context, name);
+    if (!slot || slot->type != TypeId::Function || !slot->as.fn) return;
+    FunctionRecord* f = slot->as.fn;
+    Value written;
+    load_text(written, append_source, nullptr);
+    if (f->body.type != TypeId::Block || f->slot_count != 3 || !f->frame || !spelled_alike(f->body, written)) return;
+    // Kept where the collector sees it: the snapshot holds the body's series.
+    static AppendRoute* const route_memory = new (alloc_root(sizeof(AppendRoute))) AppendRoute;
+    append_route_state = route_memory;
+    AppendRoute& route = *route_memory;
+    Value* cells[append_native_count];
+    append_native_cells(f->body, cells);
+    for (int i = 0; i < append_native_count; i++) {
+        Value* named = cached_resolve(*cells[i]);
+        if (!named || named->type != TypeId::Native) return;
+        route.natives[i] = named->as.fn;
+    }
+    route.function = f;
+    route.frame_count = f->frame->count;
+    route.body.take(f->body);
+    f->shortcut = append_shortcut;
+}
+
+}  // namespace
+
+void attach_shortcuts() { attach_append(); }
+
+}  // namespace qv
