@@ -46,14 +46,34 @@ void name_on_assignment(Symbol* name, Value& value) {
     }
 }
 
+// The slot a set-word writes, as `set_word_value` would find it, from the
+// lookup remembered in its cell; null where it would add an entry.
+Value* assigned_slot(Value& cell) {
+    Context* bound = cell.as.word.binding;
+    Value* slot = cached_lookup(cell, bound ? bound : current_context);
+    // A bound word writes into its own context only, never into a parent.
+    if (bound && slot && !(slot >= bound->values && slot < bound->values + bound->count)) return nullptr;
+    return slot;
+}
+
 // Out of line: its copies and nested evaluation would make every step pay
-// for a heavier entry into `eval_next`.
-[[gnu::noinline]] void eval_set_word(Value& out, const Value& word, const Value& block, int64_t& position) {
+// for a heavier entry into `eval_next`. The set-word is the cell at `at` of
+// s; what it evaluates may change the block, so a copy of the cell is what
+// counts, and the cell itself only keeps the remembered lookup while it
+// still holds the same word.
+[[gnu::noinline]] void eval_set_word(Value& out, Series* s, int64_t at, const Value& block, int64_t& position) {
+    const Value word = series_values(s)[at];
     Value value;
     eval_expr(value, block, position);
     name_on_assignment(word.as.word.name, value);
     trace_assignment(word);
-    set_word_value(word, value);
+    Value* cell = at < s->tail ? &series_values(s)[at] : nullptr;
+    bool same = cell && cell->type == TypeId::SetWord && cell->as.word.name == word.as.word.name &&
+                cell->as.word.binding == word.as.word.binding;
+    if (Value* slot = same ? assigned_slot(*cell) : nullptr)
+        *slot = value;
+    else
+        set_word_value(word, value);
     out = value;
 }
 
@@ -107,7 +127,7 @@ namespace {
                 out = *slot;
             break;
         }
-        case TypeId::SetWord: eval_set_word(out, Value(v), block, position); break;
+        case TypeId::SetWord: eval_set_word(out, s, position - 1, block, position); break;
         case TypeId::GetWord: eval_get_word(out, v); break;
         case TypeId::LitWord:
             out = v;

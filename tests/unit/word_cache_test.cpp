@@ -99,3 +99,23 @@ TEST(WordCache, AWordThatBecomesDefinedIsFound) {
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->as.integer, 7);
 }
+
+// A set-word writes into the context it is bound to, never into a parent
+// that has the name: remembered or not, the first write adds the entry.
+TEST(WordCache, SetWordsBoundToAContextWithoutTheNameAddIt) {
+    Symbol* name = intern("cached-set");
+    context_set(root_context, name, integer(1));
+    Context* child = context_new_child(root_context);
+    Value code = loaded("cached-set: 2 cached-set: cached-set");
+    Value* cells = series_values(code.as.ser.series);
+    for (int i : {0, 2, 3}) cells[i].as.word.binding = child;
+    Value result;
+    for (int round = 0; round < 2; round++) {
+        eval_block(result, code, 0, root_context);
+        EXPECT_EQ(result.as.integer, 2);
+        EXPECT_EQ(context_find(root_context, name)->as.integer, 1);
+        ASSERT_NE(context_find(child, name), nullptr);
+        EXPECT_EQ(context_find(child, name)->as.integer, 2);
+    }
+    EXPECT_EQ(child->count, 1);
+}
