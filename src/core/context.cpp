@@ -24,7 +24,7 @@ struct ContextIndex {
 
 namespace {
 
-constexpr int32_t initial_capacity = 16;
+constexpr int32_t initial_capacity = 8;
 constexpr int32_t index_threshold = 12;  // below this many entries a scan is cheaper
 
 uint32_t hash_symbol(const Symbol* s) { return s->id * 2654435761u; }
@@ -64,18 +64,28 @@ void index_build(Context* ctx) {
     uint32_t slots = 64;
     while (slots < uint32_t(ctx->capacity) * 4) slots *= 2;
     ctx->index = index_new(slots);
+    if (!ctx->shadowed) ctx->shadowed = static_cast<int32_t*>(alloc_atomic(sizeof(int32_t) * size_t(ctx->capacity)));
     for (int32_t i = 0; i < ctx->count; i++) index_add(ctx, i);
 }
 
-void grow(Context* ctx) {
-    int32_t capacity = ctx->capacity * 2;
-    ctx->names = static_cast<Symbol**>(
-        alloc_resize(ctx->names, sizeof(Symbol*) * ctx->capacity, sizeof(Symbol*) * capacity));
-    ctx->values = static_cast<Value*>(
-        alloc_resize(ctx->values, sizeof(Value) * ctx->capacity, sizeof(Value) * capacity));
-    ctx->shadowed = static_cast<int32_t*>(
-        alloc_resize(ctx->shadowed, sizeof(int32_t) * ctx->capacity, sizeof(int32_t) * capacity));
+// Values and names share one block: values first (the collector traces
+// them), then the names (symbols live outside the collected heap).
+void allocate_entries(Context* ctx, int32_t capacity) {
+    void* block = alloc_traced((sizeof(Value) + sizeof(Symbol*)) * size_t(capacity));
+    ctx->values = static_cast<Value*>(block);
+    ctx->names = reinterpret_cast<Symbol**>(ctx->values + capacity);
     ctx->capacity = capacity;
+}
+
+void grow(Context* ctx) {
+    Value* values = ctx->values;
+    Symbol** names = ctx->names;
+    allocate_entries(ctx, ctx->capacity * 2);
+    std::memcpy(static_cast<void*>(ctx->values), values, sizeof(Value) * size_t(ctx->count));
+    std::memcpy(static_cast<void*>(ctx->names), names, sizeof(Symbol*) * size_t(ctx->count));
+    if (ctx->shadowed)
+        ctx->shadowed = static_cast<int32_t*>(alloc_resize(ctx->shadowed, sizeof(int32_t) * size_t(ctx->count),
+                                                          sizeof(int32_t) * size_t(ctx->capacity)));
 }
 
 int32_t scan(const Context* ctx, const Symbol* folded) {
@@ -93,10 +103,7 @@ Context* context_new_child(Context* parent) {
     auto* ctx = alloc_new<Context>();
     ctx->refcount = 1;
     ctx->serial = ++serials;
-    ctx->capacity = initial_capacity;
-    ctx->names = static_cast<Symbol**>(alloc_atomic(sizeof(Symbol*) * initial_capacity));
-    ctx->values = alloc_array<Value>(initial_capacity);
-    ctx->shadowed = static_cast<int32_t*>(alloc_atomic(sizeof(int32_t) * initial_capacity));
+    allocate_entries(ctx, initial_capacity);
     ctx->parent = parent;
     return ctx;
 }

@@ -26,6 +26,7 @@ struct Context {
     Context* parent;
     ContextIndex* index;  // null while the context is small
     int32_t* shadowed;    // with an index: the older entry each entry hides, or -1
+                          // (made with the index)
     uint64_t serial;      // unique for the life of the process
     bool observed;        // some remembered lookup has passed through it
 };
