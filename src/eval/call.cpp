@@ -47,7 +47,7 @@ public:
     FrameSnapshot(Context* frame, StackScope& scope)
         : frame_(frame), count_(frame->count), values_(scope.take_copy(frame->values, frame->count)) {}
     ~FrameSnapshot() {
-        std::memcpy(static_cast<void*>(frame_->values), values_, sizeof(Value) * size_t(count_));
+        copy_cells(frame_->values, values_, count_);
         if (frame_->count != count_) context_truncate(frame_, count_);
     }
     FrameSnapshot(const FrameSnapshot&) = delete;

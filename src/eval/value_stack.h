@@ -26,6 +26,16 @@ Value* take_in_new_chunk(int64_t n);
 void return_to(int32_t number, int64_t top);
 }  // namespace value_stack
 
+// Copies n cells; the few cells of a typical call frame are copied in
+// place rather than through a library call.
+inline void copy_cells(Value* to, const Value* from, int64_t n) {
+    if (n > 4) {
+        std::memcpy(static_cast<void*>(to), from, sizeof(Value) * size_t(n));
+        return;
+    }
+    for (int64_t i = 0; i < n; i++) to[i] = from[i];
+}
+
 class StackScope {
 public:
     StackScope() : chunk_(value_stack::chunk_number), top_(value_stack::chunk_top) {}
@@ -55,7 +65,7 @@ public:
     // n contiguous cells holding a copy of `from`.
     Value* take_copy(const Value* from, int64_t n) {
         Value* cells = take_raw(n);
-        std::memcpy(static_cast<void*>(cells), from, sizeof(Value) * size_t(n));
+        copy_cells(cells, from, n);
         return cells;
     }
 
