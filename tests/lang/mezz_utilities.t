@@ -54,3 +54,13 @@ o is an object with these fields:
 == [[document none [["a" none [["b" none ["open"]]]]]] [document none [["a" none ["xy"]] "z"]] [document none ["1 < 2"]] [document none ["<a"]] [document none [{<a t="open>x}]]]
 >> reduce [parse-xml "" parse-xml "<!-- open" parse-xml "<![CDATA[open" parse-xml "</>" parse-xml 5]
 == [[document none none] [document none none] [document none ["open"]] [document none none] [document none ["5"]]]
+
+;; what prints one line per global function: its name, padded, and the
+;; first line of its description (nothing more when it has none)
+>> my-fn: func ["Does a little." x] [x] bare: func [] [] ()
+>> lines: copy [] shown: :print print: func [line] [append lines line] ()
+>> what print: :shown ()
+>> found: copy [] foreach line lines [if any [line = "my-fn           Does a little." line = "bare            "] [append found line]] found
+== ["my-fn           Does a little." "bare            "]
+>> 300 < length? lines
+== true

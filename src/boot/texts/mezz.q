@@ -246,6 +246,21 @@ source: func [
     ]["undefined"]]
 ]
 
+what: func [
+    "Prints every function defined globally, with the first line of its description."
+    /local value title name
+][
+    foreach word words-of system/words [
+        if any-function? set/any 'value get/any word [
+            title: pick spec-of :value 1
+            name: form word
+            while [16 > length? name] [insert tail name " "]
+            print join name either string? :title [title] [""]
+        ]
+    ]
+    exit
+]
+
 ; Text utilities.
 deline: func [
     "Turns CR LF and lone CR line ends into LF, in place."
