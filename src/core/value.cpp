@@ -24,30 +24,6 @@ const char* type_name_of(const Value& v) {
 
 namespace {
 
-enum TypeClass : uint16_t {
-    SeriesClass = 1, AnyString = 2, AnyBlock = 4, AnyPath = 8, AnyWord = 16, AnyFunction = 32,
-    HasSeries = 64,
-};
-
-constexpr uint16_t text_class = SeriesClass | AnyString | HasSeries;
-constexpr uint16_t block_class = SeriesClass | AnyBlock | HasSeries;
-constexpr uint16_t path_class = AnyBlock | AnyPath | HasSeries;
-
-constexpr uint16_t type_classes[type_name_count] = {
-    0, 0, 0, 0, 0, 0, 0, 0,                                  // none .. pair
-    text_class, SeriesClass | HasSeries, block_class,        // string binary block
-    AnyWord, AnyWord, AnyWord, AnyWord, AnyWord,             // word .. refinement
-    block_class, path_class, text_class, text_class,         // paren path file url
-    text_class, text_class, text_class, 0,                   // email issue tag object
-    AnyFunction, AnyFunction, 0, 0, 0, 0, 0, 0,              // function .. money
-    SeriesClass, 0, HasSeries, path_class, path_class, path_class, 0, AnyFunction,  // image .. routine
-    0, 0,                                                    // struct port
-};
-
-bool in_class(TypeId t, uint16_t cls) {
-    return size_t(t) < type_name_count && (type_classes[size_t(t)] & cls) != 0;
-}
-
 Value& cleared(Value& out, TypeId type) {
     std::memset(&out, 0, sizeof out);
     out.type = type;
@@ -56,13 +32,6 @@ Value& cleared(Value& out, TypeId type) {
 
 }  // namespace
 
-bool is_series_type(TypeId t) { return in_class(t, SeriesClass); }
-bool is_any_string(TypeId t) { return in_class(t, AnyString); }
-bool is_any_block(TypeId t) { return in_class(t, AnyBlock); }
-bool is_any_path(TypeId t) { return in_class(t, AnyPath); }
-bool is_any_word(TypeId t) { return in_class(t, AnyWord); }
-bool is_any_function(TypeId t) { return in_class(t, AnyFunction); }
-bool has_series(TypeId t) { return in_class(t, HasSeries); }
 
 Value& set_char(Value& out, uint8_t c) {
     cleared(out, TypeId::Char).as.chr = c;

@@ -75,14 +75,41 @@ extern const char* const type_names[type_name_count];
 // The name of a value's type; for a datatype value, the name of the type it stands for.
 const char* type_name_of(const Value& v);
 
-// Classification of type ids.
-bool is_series_type(TypeId t);      // string binary block paren file url email issue tag image
-bool is_any_string(TypeId t);       // text series: string file url email issue tag
-bool is_any_block(TypeId t);        // block paren path set-path get-path lit-path
-bool is_any_path(TypeId t);         // path set-path get-path lit-path
-bool is_any_word(TypeId t);         // word set-word get-word lit-word refinement
-bool is_any_function(TypeId t);     // function native routine
-bool has_series(TypeId t);          // payload is `as.ser` (series types but image, plus bitset)
+// Classification of type ids: datatype classes, one bit each.
+namespace type_class {
+enum : uint16_t {
+    Series = 1, AnyString = 2, AnyBlock = 4, AnyPath = 8, AnyWord = 16, AnyFunction = 32, HasSeries = 64,
+};
+constexpr uint16_t text = Series | AnyString | HasSeries;
+constexpr uint16_t block = Series | AnyBlock | HasSeries;
+constexpr uint16_t path = AnyBlock | AnyPath | HasSeries;
+constexpr uint16_t of_type[type_name_count] = {
+    0, 0, 0, 0, 0, 0, 0, 0,                                  // none .. pair
+    text, Series | HasSeries, block,                         // string binary block
+    AnyWord, AnyWord, AnyWord, AnyWord, AnyWord,             // word .. refinement
+    block, path, text, text,                                 // paren path file url
+    text, text, text, 0,                                     // email issue tag object
+    AnyFunction, AnyFunction, 0, 0, 0, 0, 0, 0,              // function .. money
+    Series, 0, HasSeries, path, path, path, 0, AnyFunction,  // image .. routine
+    0, 0,                                                    // struct port
+};
+inline bool in(TypeId t, uint16_t cls) { return size_t(t) < type_name_count && (of_type[size_t(t)] & cls) != 0; }
+}  // namespace type_class
+
+// string binary block paren file url email issue tag image
+inline bool is_series_type(TypeId t) { return type_class::in(t, type_class::Series); }
+// text series: string file url email issue tag
+inline bool is_any_string(TypeId t) { return type_class::in(t, type_class::AnyString); }
+// block paren path set-path get-path lit-path
+inline bool is_any_block(TypeId t) { return type_class::in(t, type_class::AnyBlock); }
+// path set-path get-path lit-path
+inline bool is_any_path(TypeId t) { return type_class::in(t, type_class::AnyPath); }
+// word set-word get-word lit-word refinement
+inline bool is_any_word(TypeId t) { return type_class::in(t, type_class::AnyWord); }
+// function native routine
+inline bool is_any_function(TypeId t) { return type_class::in(t, type_class::AnyFunction); }
+// payload is `as.ser` (series types but image, plus bitset)
+inline bool has_series(TypeId t) { return type_class::in(t, type_class::HasSeries); }
 
 // Truth: none and unset are false, a logic is its flag, everything else true.
 inline bool is_truthy(const Value& v) {
