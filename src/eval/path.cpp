@@ -11,6 +11,7 @@
 #include "eval/eval.h"
 #include "eval/path.h"
 #include "eval/path_parts.h"
+#include "eval/word_cache.h"
 #include "core/compare.h"
 
 namespace qv {
@@ -20,11 +21,6 @@ bool (*struct_field_set)(const Value& s, const Symbol* name, const Value& v) = n
 
 namespace {
 
-Value resolved_or_raise(const Value& word) {
-    const Value* slot = resolve_word(word);
-    if (!slot) raise_not_defined(word);
-    return *slot;
-}
 
 // The element after the first one equal to the word, searching from the
 // block's index; null when there is none.
@@ -140,10 +136,18 @@ const char* selector_text(const Value& selector, const char* otherwise) {
     return name ? name->text : otherwise;
 }
 
-void eval_path_head(Value& out, const Value& head) {
+Value* head_word_slot(const Value& path) { return cached_resolve(series_values(path.as.ser.series)[0]); }
+
+void eval_path_head(Value& out, const Value& path) {
+    const Value head = path_segment(path, 0);
     switch (head.type) {
         case TypeId::Word:
-        case TypeId::GetWord: out = resolved_or_raise(head); break;
+        case TypeId::GetWord:
+            if (const Value* slot = head_word_slot(path))
+                out = *slot;
+            else
+                raise_not_defined(head);
+            break;
         case TypeId::LitWord:
             out = head;
             out.type = TypeId::Word;
@@ -164,10 +168,9 @@ void eval_path(Value& out, const Value& path_value, const Value& block, int64_t&
         set_none(out);
         return;
     }
-    Value head = path_segment(path, 0);
     Value current;
-    eval_path_head(current, head);
-    if (head.type == TypeId::Word && is_any_function(current.type)) {
+    eval_path_head(current, path);
+    if (path_segment(path, 0).type == TypeId::Word && is_any_function(current.type)) {
         call_with_path_refinements(out, current, path, 1, block, position);
         return;
     }
@@ -194,13 +197,12 @@ void eval_get_path(Value& out, const Value& path_value) {
         set_none(out);
         return;
     }
-    Value head = path_segment(path, 0);
     Value current;
-    if (head.type == TypeId::Word) {
-        const Value* slot = resolve_word(head);
+    if (path_segment(path, 0).type == TypeId::Word) {
+        const Value* slot = head_word_slot(path);
         current = slot ? *slot : Value{};
     } else {
-        eval_path_head(current, head);
+        eval_path_head(current, path);
     }
     for (int64_t i = 1; i < path_length(path); i++) {
         Value sel = path_selector(path_segment(path, i));

@@ -20,9 +20,12 @@ Symbol* selector_symbol(const Value& selector);
 // The name to report for a selector: its spelling, or "?" / "path".
 const char* selector_text(const Value& selector, const char* otherwise);
 
-// A head that is not a plain word: get-words and words are resolved,
-// lit-words become words, parens are evaluated, anything else is itself.
-void eval_path_head(Value& out, const Value& head);
+// The slot that the path's head word names, or null; the lookup is
+// remembered in the path's first cell.
+Value* head_word_slot(const Value& path);
+// The value of a path's head: get-words and words are resolved, lit-words
+// become words, parens are evaluated, anything else is itself.
+void eval_path_head(Value& out, const Value& path);
 
 // The field of an object's own context (parents not searched), or null.
 Value* object_field(const Value& object, const Value& selector);

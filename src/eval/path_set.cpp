@@ -22,12 +22,11 @@ struct Target {
 
 Target find_target(const Value& path, int64_t last) {
     Target t;
-    Value head = path_segment(path, 0);
-    if (head.type == TypeId::Word) {
-        t.slot = resolve_word(head);
+    if (path_segment(path, 0).type == TypeId::Word) {
+        t.slot = head_word_slot(path);
         if (t.slot) t.container = *t.slot;
     } else {
-        eval_path_head(t.container, head);
+        eval_path_head(t.container, path);
     }
     for (int64_t i = 1; i < last && t.container.type == TypeId::Object; i++) {
         Value sel = path_selector(path_segment(path, i));

@@ -25,3 +25,10 @@ answers as if it were the first.
 >> sum: [1 + 2] ()
 >> reduce [do sum use [+] [+: 0 do sum] do sum]
 == [3 2 3]
+;; the head of a path is looked up afresh as well
+>> obj: make object! [v: 1] other: make object! [v: 2] ()
+>> read-v: [obj/v] set-v: [obj/v: 10] ()
+>> reduce [do read-v use [obj] [obj: other do read-v] do read-v]
+== [1 2 1]
+>> use [obj] [obj: other do set-v] reduce [obj/v other/v]
+== [1 10]
