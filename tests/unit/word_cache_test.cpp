@@ -2,6 +2,8 @@
 // change to the contexts: each case runs the same code before and after one.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/bind.h"
 #include "core/context.h"
 #include "core/series.h"
@@ -102,10 +104,14 @@ TEST(WordCache, AWordThatBecomesDefinedIsFound) {
 
 // A set-word writes into the context it is bound to, never into a parent
 // that has the name: remembered or not, the first write adds the entry.
+// The child is large enough to be searched through its index, as the root
+// is, so the remembered path is the one taken.
 TEST(WordCache, SetWordsBoundToAContextWithoutTheNameAddIt) {
     Symbol* name = intern("cached-set");
     context_set(root_context, name, integer(1));
     Context* child = context_new_child(root_context);
+    constexpr int32_t fillers = 20;
+    for (int32_t i = 0; i < fillers; i++) context_append(child, intern("filler-" + std::to_string(i)), integer(i));
     Value code = loaded("cached-set: 2 cached-set: cached-set");
     Value* cells = series_values(code.as.ser.series);
     for (int i : {0, 2, 3}) cells[i].as.word.binding = child;
@@ -117,5 +123,5 @@ TEST(WordCache, SetWordsBoundToAContextWithoutTheNameAddIt) {
         ASSERT_NE(context_find(child, name), nullptr);
         EXPECT_EQ(context_find(child, name)->as.integer, 2);
     }
-    EXPECT_EQ(child->count, 1);
+    EXPECT_EQ(child->count, fillers + 1);
 }
