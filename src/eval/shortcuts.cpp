@@ -43,6 +43,14 @@ public:
         add(body);
     }
 
+    // Whether s is one of the body's series: a series that grows while it
+    // is being evaluated has its new values evaluated too.
+    bool holds(const Series* s) const {
+        for (const Taken& t : taken_)
+            if (t.series == s) return true;
+        return false;
+    }
+
     // The cells are first compared whole; lookup caches may have written
     // their spare words since, so only a mismatch is looked at closely (and
     // the copy then refreshed, to compare whole again next time).
@@ -156,6 +164,7 @@ bool append_unchanged(FunctionRecord* f) {
 // Slots: series, value, then the /only flag.
 bool append_shortcut(Value& out, FunctionRecord* f, Value* args, int count) {
     if (count < 3 || !plain_series(args[0]) || !append_unchanged(f)) return false;
+    if (append_route_state->body.holds(args[0].as.ser.series)) return false;
     FunctionRecord* const* natives = append_route_state->natives;
     Value tail, inserted;
     call_native(tail, natives[Tail], args[0], nullptr, nullptr);
