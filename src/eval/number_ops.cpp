@@ -1,15 +1,12 @@
 #include "eval/number_ops.h"
 
-#include "core/wrap_math.h"
 #include "eval/native.h"
 
 namespace qv {
 
 namespace {
 
-enum class NumberOp : uint8_t {
-    None, Add, Subtract, Multiply, Remainder, Equal, NotEqual, Lesser, Greater, LesserOrEqual, GreaterOrEqual,
-};
+using number_ops::NumberOp;
 
 constexpr struct {
     const char* native;
@@ -27,44 +24,6 @@ constexpr struct {
     {"greater-or-equal?", NumberOp::GreaterOrEqual},
 };
 
-// Comparisons as the comparing natives make them: a NaN orders as equal to
-// everything, so `<=` and `>=` hold for it, but it equals nothing.
-template <typename T>
-bool compare(Value& out, NumberOp op, T x, T y) {
-    switch (op) {
-        case NumberOp::Equal: set_logic(out, x == y); return true;
-        case NumberOp::NotEqual: set_logic(out, !(x == y)); return true;
-        case NumberOp::Lesser: set_logic(out, x < y); return true;
-        case NumberOp::Greater: set_logic(out, x > y); return true;
-        case NumberOp::LesserOrEqual: set_logic(out, !(x > y)); return true;
-        case NumberOp::GreaterOrEqual: set_logic(out, !(x < y)); return true;
-        default: return false;
-    }
-}
-
-bool integers(Value& out, NumberOp op, int64_t x, int64_t y) {
-    switch (op) {
-        case NumberOp::Add: set_integer(out, wrap_add(x, y)); return true;
-        case NumberOp::Subtract: set_integer(out, wrap_sub(x, y)); return true;
-        case NumberOp::Multiply: set_integer(out, wrap_mul(x, y)); return true;
-        case NumberOp::Remainder:
-            if (y == 0) return false;
-            set_integer(out, wrap_rem(x, y));
-            return true;
-        default: return compare(out, op, x, y);
-    }
-}
-
-bool decimals(Value& out, NumberOp op, double x, double y) {
-    switch (op) {
-        case NumberOp::Add: set_decimal(out, x + y); return true;
-        case NumberOp::Subtract: set_decimal(out, x - y); return true;
-        case NumberOp::Multiply: set_decimal(out, x * y); return true;
-        case NumberOp::Remainder: return false;
-        default: return compare(out, op, x, y);
-    }
-}
-
 }  // namespace
 
 uint8_t number_op_code(const FunctionRecord* native) {
@@ -75,14 +34,6 @@ uint8_t number_op_code(const FunctionRecord* native) {
         if (shortcut_row >= 0 && native_table[shortcut_row].fn == native_table[row].fn) return uint8_t(s.op);
     }
     return 0;
-}
-
-bool number_op(Value& out, const FunctionRecord* op, const Value& a, const Value& b) {
-    if (a.type != b.type || !op->number_op) return false;
-    auto code = NumberOp(op->number_op);
-    if (a.type == TypeId::Integer) return integers(out, code, a.as.integer, b.as.integer);
-    if (a.type == TypeId::Decimal) return decimals(out, code, a.as.decimal, b.as.decimal);
-    return false;
 }
 
 }  // namespace qv

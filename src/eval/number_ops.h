@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/function.h"
+#include "core/wrap_math.h"
 #include "core/value.h"
 
 namespace qv {
@@ -17,8 +18,61 @@ namespace qv {
 // 0 for none.
 uint8_t number_op_code(const FunctionRecord* native);
 
+// Inline: the evaluator meets these in nearly every step of a loop.
+namespace number_ops {
+
+enum class NumberOp : uint8_t {
+    None, Add, Subtract, Multiply, Remainder, Equal, NotEqual, Lesser, Greater, LesserOrEqual, GreaterOrEqual,
+};
+
+// Comparisons as the comparing natives make them: a NaN orders as equal to
+// everything, so `<=` and `>=` hold for it, but it equals nothing.
+template <typename T>
+inline bool compare(Value& out, NumberOp op, T x, T y) {
+    switch (op) {
+        case NumberOp::Equal: set_logic(out, x == y); return true;
+        case NumberOp::NotEqual: set_logic(out, !(x == y)); return true;
+        case NumberOp::Lesser: set_logic(out, x < y); return true;
+        case NumberOp::Greater: set_logic(out, x > y); return true;
+        case NumberOp::LesserOrEqual: set_logic(out, !(x > y)); return true;
+        case NumberOp::GreaterOrEqual: set_logic(out, !(x < y)); return true;
+        default: return false;
+    }
+}
+
+inline bool integers(Value& out, NumberOp op, int64_t x, int64_t y) {
+    switch (op) {
+        case NumberOp::Add: set_integer(out, wrap_add(x, y)); return true;
+        case NumberOp::Subtract: set_integer(out, wrap_sub(x, y)); return true;
+        case NumberOp::Multiply: set_integer(out, wrap_mul(x, y)); return true;
+        case NumberOp::Remainder:
+            if (y == 0) return false;
+            set_integer(out, wrap_rem(x, y));
+            return true;
+        default: return compare(out, op, x, y);
+    }
+}
+
+inline bool decimals(Value& out, NumberOp op, double x, double y) {
+    switch (op) {
+        case NumberOp::Add: set_decimal(out, x + y); return true;
+        case NumberOp::Subtract: set_decimal(out, x - y); return true;
+        case NumberOp::Multiply: set_decimal(out, x * y); return true;
+        case NumberOp::Remainder: return false;
+        default: return compare(out, op, x, y);
+    }
+}
+
+}  // namespace number_ops
+
 // out = a op b when the operator has a shortcut for a and b; false (out
 // untouched) otherwise.
-bool number_op(Value& out, const FunctionRecord* op, const Value& a, const Value& b);
+inline bool number_op(Value& out, const FunctionRecord* op, const Value& a, const Value& b) {
+    if (a.type != b.type || !op->number_op) return false;
+    auto code = number_ops::NumberOp(op->number_op);
+    if (a.type == TypeId::Integer) return number_ops::integers(out, code, a.as.integer, b.as.integer);
+    if (a.type == TypeId::Decimal) return number_ops::decimals(out, code, a.as.decimal, b.as.decimal);
+    return false;
+}
 
 }  // namespace qv
