@@ -84,8 +84,7 @@ void count_big(std::size_t bytes) {
     big_since_collection += bytes;
     if (big_since_collection < big_collect_floor || big_since_collection < big_live_after_collection) return;
     big_since_collection = 0;
-    GC_gcollect();
-    GC_invoke_finalizers();
+    alloc_collect();
     big_live_after_collection = big_live;
 }
 
@@ -117,7 +116,10 @@ void* alloc_big_atomic_resize(void* block, std::size_t old_bytes, std::size_t ne
     return buffer;
 }
 
-void alloc_collect() { GC_gcollect(); }
+void alloc_collect() {
+    GC_gcollect();
+    GC_invoke_finalizers();  // frees the big buffers of reclaimed series now
+}
 std::size_t alloc_heap_bytes() { return GC_get_heap_size(); }
 bool alloc_collects() { return true; }
 void alloc_release_all() {}
