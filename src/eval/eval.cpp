@@ -176,6 +176,16 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// One expression at a position inside s: a value and the operators after it.
+[[gnu::always_inline]] inline void expression(Value& out, const Value& block, Series* s, int64_t& position) {
+    step(out, block, s, position);
+    if (position < s->tail && series_values(s)[position].type == TypeId::Word) apply_infix(out, block, s, position);
+}
+
+}  // namespace
+
 void eval_expr(Value& out, const Value& block, int64_t& position) {
     check_stack();
     Series* s = block.as.ser.series;
@@ -183,8 +193,7 @@ void eval_expr(Value& out, const Value& block, int64_t& position) {
         set_unset(out);
         return;
     }
-    step(out, block, s, position);
-    if (position < s->tail && series_values(s)[position].type == TypeId::Word) apply_infix(out, block, s, position);
+    expression(out, block, s, position);
 }
 
 int64_t eval_block(Value& out, const Value& block, int64_t start, Context* ctx) {
@@ -197,8 +206,9 @@ int64_t eval_block(Value& out, const Value& block, int64_t start, Context* ctx) 
     Context* saved = current_context;
     current_context = ctx;
     set_unset(out);
-    int64_t position = start;
-    while (position < body.as.ser.series->tail && control_signal == 0) eval_expr(out, body, position);
+    int64_t position = start < 0 ? 0 : start;
+    Series* s = body.as.ser.series;
+    while (position < s->tail && control_signal == 0) expression(out, body, s, position);
     current_context = saved;
     return position;
 }
