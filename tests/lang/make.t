@@ -26,6 +26,10 @@ side
 == [1 2 1 2 1 2]
 >> spec: [n: 1 code: [n + 1]] q: make object! spec reduce [do q/code same? q/code spec/4]
 == [2 false]
+;; a spec with many blocks, some met twice, is copied whole all the same
+>> many: copy [] shared: [s] repeat i 40 [append many to set-word! join "f" i append/only many reduce [i shared]] ()
+>> o: make object! many reduce [o/f40/1 same? o/f1 many/2 same? o/f1/2 shared same? o/f1/2 o/f2/2]
+== [40 false false true]
 ;; words that are not fields are found through the context the object was made in
 >> outer: 7 r: make object! [v: outer * 2 g: func [] [outer + v]] reduce [r/v r/g]
 == [14 21]

@@ -78,3 +78,7 @@ from system/options until object construction exists.
 == [none none none none]
 >> reduce [bound? 'x unbind 'x alias 'x "y" protect 'x unprotect 'x comment "c"]
 == [true x x x x none]
+;; bind reaches every nested block, however many there are
+>> nested: copy [] repeat i 40 [append/only nested copy [x]] x: 1 c: context [x: 99] ()
+>> bind nested c total: 0 foreach b nested [total: total + do b] total
+== 3960
