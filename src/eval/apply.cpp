@@ -101,27 +101,13 @@ bool refinement_follows(const Value& block, int64_t position) {
     return !at_end(block, position) && element(block, position).type == TypeId::Refinement;
 }
 
-// Values that evaluate to themselves. One of them as an argument, with no
-// word after it that could be an operator, is simply copied.
-bool is_inert(TypeId t) {
-    switch (t) {
-        case TypeId::Word:
-        case TypeId::SetWord:
-        case TypeId::GetWord:
-        case TypeId::LitWord:
-        case TypeId::Paren:
-        case TypeId::Path:
-        case TypeId::SetPath:
-        case TypeId::GetPath: return false;
-        default: return true;
-    }
-}
-
+// A value that evaluates to itself, as an argument with no word after it
+// that could be an operator, is simply copied.
 void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
     const Series* s = block.as.ser.series;
     if (s && position >= 0 && position < s->tail) {
         const Value* v = series_values(s) + position;
-        if (is_inert(v[0].type) && (position + 1 == s->tail || v[1].type != TypeId::Word)) {
+        if (evaluates_to_itself(v[0].type) && (position + 1 == s->tail || v[1].type != TypeId::Word)) {
             slot = v[0];
             position++;
             return;

@@ -116,21 +116,27 @@ namespace {
 // The value at `position` of s (which is inside the series), and whatever
 // it calls. Cases that evaluate further copy what they keep: the block may
 // be changed (and its values moved) by what they evaluate.
+// Words, the most frequent value, and values that stand for themselves
+// are told apart with a test each; the rest go through a switch.
 [[gnu::always_inline]] inline void step(Value& out, const Value& block, Series* s, int64_t& position) {
     eval_series = s;
     eval_series_type = block.type;
     eval_position = position;
     Value& v = series_values(s)[position++];
+    if (v.type == TypeId::Word) {
+        Value* slot = cached_resolve(v);
+        if (!slot) report_not_defined(v, s, position);
+        if (is_callable(slot->type))
+            call_from_block(out, slot->as.fn, block, position);
+        else
+            out = *slot;
+        return;
+    }
+    if (evaluates_to_itself(v.type)) {
+        out = v;
+        return;
+    }
     switch (v.type) {
-        case TypeId::Word: {
-            Value* slot = cached_resolve(v);
-            if (!slot) report_not_defined(v, s, position);
-            if (is_callable(slot->type))
-                call_from_block(out, slot->as.fn, block, position);
-            else
-                out = *slot;
-            break;
-        }
         case TypeId::SetWord: eval_set_word(out, s, position - 1, block, position); break;
         case TypeId::GetWord: eval_get_word(out, v); break;
         case TypeId::LitWord:
@@ -141,7 +147,7 @@ namespace {
         case TypeId::Path: eval_path(out, v, block, position); break;
         case TypeId::SetPath: eval_set_path(out, v, block, position); break;
         case TypeId::GetPath: eval_get_path(out, v); break;
-        default: out = v; break;
+        default: break;
     }
 }
 
