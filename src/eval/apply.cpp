@@ -104,10 +104,11 @@ bool refinement_follows(const Value& block, int64_t position) {
 // A value that evaluates to itself, as an argument with no word after it
 // that could be an operator, is simply copied.
 void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
-    const Series* s = block.as.ser.series;
+    Series* s = block.as.ser.series;
     if (s && position >= 0 && position < s->tail) {
         const Value* v = series_values(s) + position;
         if (evaluates_to_itself(v[0].type) && (position + 1 == s->tail || v[1].type != TypeId::Word)) {
+            note_eval_position(s, block.type, position);
             slot = v[0];
             position++;
             return;

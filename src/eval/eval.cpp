@@ -119,9 +119,7 @@ namespace {
 // Words, the most frequent value, and values that stand for themselves
 // are told apart with a test each; the rest go through a switch.
 [[gnu::always_inline]] inline void step(Value& out, const Value& block, Series* s, int64_t& position) {
-    eval_series = s;
-    eval_series_type = block.type;
-    eval_position = position;
+    note_eval_position(s, block.type, position);
     Value& v = series_values(s)[position++];
     if (v.type == TypeId::Word) {
         Value* slot = cached_resolve(v);

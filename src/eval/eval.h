@@ -24,6 +24,13 @@ extern Series* eval_series;
 extern TypeId eval_series_type;
 extern int64_t eval_position;
 
+// Records the value under evaluation, before it is evaluated.
+inline void note_eval_position(Series* s, TypeId type, int64_t position) {
+    eval_series = s;
+    eval_series_type = type;
+    eval_position = position;
+}
+
 // Whether a value of this datatype evaluates to itself: everything but the
 // words (but refinements), parens and the paths (but lit-paths).
 inline bool evaluates_to_itself(TypeId t) {

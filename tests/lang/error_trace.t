@@ -11,6 +11,10 @@ the values around the failing one in the innermost block being evaluated.
 >> s: "abc" s/9
 ** error 'out-of-range  ' near: s: "abc" s/9
 ** Script error: out-of-range  
+;; a native's error is shown at its last argument, a literal as much as any
+>> 1 2 3 4 5 6 7 8 9 10 11 12 divide 7 0
+** error 'divide-by-zero  ' near: 9 10 11 12 divide 7 0
+** Script error: divide-by-zero  
 ;; inside a paren nothing is shown: the block being stepped is not a block
 >> (:gone)
 ** Script error: not-defined gone 
