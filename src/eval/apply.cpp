@@ -9,6 +9,7 @@
 #include "eval/eval.h"
 #include "eval/native.h"
 #include "eval/value_stack.h"
+#include "eval/word_cache.h"
 
 namespace qv {
 
@@ -101,17 +102,28 @@ bool refinement_follows(const Value& block, int64_t position) {
     return !at_end(block, position) && element(block, position).type == TypeId::Refinement;
 }
 
-// A value that evaluates to itself, as an argument with no word after it
-// that could be an operator, is simply copied.
+// An argument with no word after it that could be an operator: a value
+// that evaluates to itself is simply copied, and so is the value of a word
+// that holds no function. Anything else is evaluated.
 void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
     Series* s = block.as.ser.series;
     if (s && position >= 0 && position < s->tail) {
-        const Value* v = series_values(s) + position;
-        if (evaluates_to_itself(v[0].type) && (position + 1 == s->tail || v[1].type != TypeId::Word)) {
+        Value* v = series_values(s) + position;
+        bool alone = position + 1 == s->tail || v[1].type != TypeId::Word;
+        if (alone && evaluates_to_itself(v[0].type)) {
             note_eval_position(s, block.type, position);
             slot = v[0];
             position++;
             return;
+        }
+        if (alone && v[0].type == TypeId::Word) {
+            const Value* found = cached_resolve(v[0]);
+            if (found && !is_any_function(found->type)) {
+                note_eval_position(s, block.type, position);
+                slot = *found;
+                position++;
+                return;
+            }
         }
     }
     eval_expr(slot, block, position);
