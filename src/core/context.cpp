@@ -24,7 +24,7 @@ struct ContextIndex {
 
 namespace {
 
-constexpr int32_t initial_capacity = 8;
+constexpr int32_t initial_capacity = 4;
 constexpr int32_t index_threshold = 12;  // below this many entries a scan is cheaper
 
 uint32_t hash_symbol(const Symbol* s) { return s->id * 2654435761u; }
