@@ -199,31 +199,28 @@ void apply_make(Value& out, FunctionRecord* f, const Value& block, int64_t& posi
 const int row_do = native_index("do");
 const int row_make = native_index("make");
 
-}  // namespace
-
-void apply_with_refinements(Value& out, const Value& callee, const Value& block, int64_t& position,
-                            Symbol* const* refinements, int refinement_count) {
-    FunctionRecord* f = callee.as.fn;
-    if (!f) {
+void call_with_refinements(Value& out, FunctionRecord* f, const Value& block, int64_t& position,
+                           Symbol* const* refinements, int refinement_count) {
+    if (!f)
         set_none(out);
-        return;
-    }
-    if (f->is_native && f->native_index >= 0 && f->native_index == row_do)
+    else if (f->is_native && f->native_index == row_do)
         apply_do(out, f, block, position);
-    else if (f->is_native && f->native_index >= 0 && f->native_index == row_make)
+    else if (f->is_native && f->native_index == row_make)
         apply_make(out, f, block, position);
     else
         gather_and_call(out, f, block, position, refinements,
                         refinement_count < max_path_refinements ? refinement_count : max_path_refinements);
 }
 
+}  // namespace
+
+void apply_with_refinements(Value& out, const Value& callee, const Value& block, int64_t& position,
+                            Symbol* const* refinements, int refinement_count) {
+    call_with_refinements(out, callee.as.fn, block, position, refinements, refinement_count);
+}
+
 void call_from_block(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
-    if (!f)
-        set_none(out);
-    else if (f->is_native && (f->native_index == row_do || f->native_index == row_make))
-        (f->native_index == row_do ? apply_do : apply_make)(out, f, block, position);
-    else
-        gather_and_call(out, f, block, position, nullptr, 0);
+    call_with_refinements(out, f, block, position, nullptr, 0);
 }
 
 void apply_from_block(Value& out, const Value& callee, const Value& block, int64_t& position) {
