@@ -173,26 +173,24 @@ void native_while(Value& out, Value* args, int count) {
     out = result;
 }
 
-void native_until(Value& out, Value* args, int count) {
-    Value body = native_arg(args, count, 0);
+namespace {
+
+// Runs body until the loop is broken or the budget runs out, or, when
+// `until_truthy`, until body gives a truthy result; the last result.
+void run_body(Value& out, const Value body, bool until_truthy) {
     Value result{};
     LoopBudget budget;
     while (budget.take()) {
         do_block(result, body);
-        if (loop_interrupted() || is_truthy(result)) break;
+        if (loop_interrupted() || (until_truthy && is_truthy(result))) break;
     }
     out = result;
 }
 
-void native_forever(Value& out, Value* args, int count) {
-    Value body = native_arg(args, count, 0);
-    Value result{};
-    LoopBudget budget;
-    while (budget.take()) {
-        do_block(result, body);
-        if (loop_interrupted()) break;
-    }
-    out = result;
-}
+}  // namespace
+
+void native_until(Value& out, Value* args, int count) { run_body(out, native_arg(args, count, 0), true); }
+
+void native_forever(Value& out, Value* args, int count) { run_body(out, native_arg(args, count, 0), false); }
 
 }  // namespace qv
