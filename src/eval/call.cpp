@@ -18,17 +18,6 @@ namespace {
 
 const char* record_name(const FunctionRecord* f) { return f->name ? f->name->text : "?"; }
 
-// Keeps `current_native` right for natives that look up their refinements,
-// also when a nested call unwinds by an error.
-class NativeScope {
-public:
-    explicit NativeScope(FunctionRecord* f) : saved_(current_native) { current_native = f; }
-    ~NativeScope() { current_native = saved_; }
-
-private:
-    FunctionRecord* saved_;
-};
-
 void call_native(Value& out, FunctionRecord* f, Value* args, int count) {
     if (f->native_index < 0 || f->native_index >= native_table_size)
         raise_error("native-not-implemented", record_name(f), nullptr);

@@ -31,6 +31,19 @@ extern const int native_table_size;
 // The record of the native being called (null outside native calls).
 extern FunctionRecord* current_native;
 
+// Keeps `current_native` right for natives that look up their refinements,
+// also when a nested call unwinds by an error.
+class NativeScope {
+public:
+    explicit NativeScope(FunctionRecord* f) : saved_(current_native) { current_native = f; }
+    ~NativeScope() { current_native = saved_; }
+    NativeScope(const NativeScope&) = delete;
+    NativeScope& operator=(const NativeScope&) = delete;
+
+private:
+    FunctionRecord* saved_;
+};
+
 // The first row whose name is exactly `name` (case-sensitive), or -1.
 int native_index(std::string_view name);
 // A native record for a row name and spec text; its index is looked up.
@@ -44,6 +57,11 @@ void define_op(const char* op, const char* native_name);
 void define_operators();
 // Puts a fresh record of the table row `name` back into `root_context`.
 void rebind_native(const char* name);
+
+// Inserts a value once at the tail of a series, as `insert` (with /only
+// when asked) does there. Defined with the series natives, for routes that
+// have already checked that `insert` is the native to run.
+void insert_at_tail(const Value& target, const Value& value, bool only);
 
 // The entry point of rows whose native is not built yet.
 void native_not_implemented(Value& out, Value* args, int count);

@@ -9,8 +9,7 @@
 #include "core/function.h"
 #include "core/series.h"
 #include "core/symbol.h"
-#include "eval/call.h"
-#include "eval/value_stack.h"
+#include "eval/native.h"
 #include "eval/word_cache.h"
 #include "text/scanner.h"
 
@@ -136,18 +135,6 @@ bool plain_series(const Value& v) {
     }
 }
 
-// Calls a native with one or two arguments and at most one refinement
-// flag, laid out as a call from a block lays them out.
-void call_native(Value& out, FunctionRecord* native, const Value& first, const Value* second, const char* flag) {
-    StackScope scope;
-    Value* slots = scope.take(native->slot_count > 8 ? native->slot_count : 8);
-    slots[0] = first;
-    if (second) slots[1] = *second;
-    for (int32_t r = 0; flag && r < native->refinement_count; r++)
-        if (std::strcmp(native->refinements[r].name->text, flag) == 0) set_logic(slots[refinement_slot(native, r)], 1);
-    call_function(out, native, slots, native->slot_count);
-}
-
 bool append_unchanged(FunctionRecord* f) {
     AppendRoute& route = *append_route_state;
     if (f != route.function || !f->frame || f->frame->count != route.frame_count || !route.body.unchanged(f->body))
@@ -165,11 +152,12 @@ bool append_unchanged(FunctionRecord* f) {
 bool append_shortcut(Value& out, FunctionRecord* f, Value* args, int count) {
     if (count < 3 || !plain_series(args[0]) || !append_unchanged(f)) return false;
     if (append_route_state->body.holds(args[0].as.ser.series)) return false;
-    FunctionRecord* const* natives = append_route_state->natives;
-    Value tail, inserted;
-    call_native(tail, natives[Tail], args[0], nullptr, nullptr);
-    call_native(inserted, natives[Insert], tail, &args[1], is_truthy(args[2]) ? "only" : nullptr);
-    call_native(out, natives[Head], inserted, nullptr, nullptr);
+    {
+        NativeScope scope(append_route_state->natives[Insert]);
+        insert_at_tail(args[0], args[1], is_truthy(args[2]));
+    }
+    out = args[0];
+    out.as.ser.index = 0;  // as `head` gives it
     return true;
 }
 

@@ -205,11 +205,15 @@ void native_insert(Value& out, Value* args, int count) {
     takes == Takes::Bytes ? out = target : at_position(out, target, pos + added);
 }
 
+void insert_at_tail(const Value& target, const Value& value, bool only) {
+    Takes takes = what_target_takes(target);
+    if (takes != Takes::Nothing) insert_value(target, target.as.ser.series->tail, value, takes, only, 1);
+}
+
 // Inserts at the tail; the result keeps its position.
 void native_append(Value& out, Value* args, int count) {
     const Value& target = native_arg(args, count, 0);
-    Takes takes = what_target_takes(target);
-    if (takes != Takes::Nothing) insert_value(target, target.as.ser.series->tail, native_arg(args, count, 1), takes, false, 1);
+    insert_at_tail(target, native_arg(args, count, 1), false);
     out = target;
 }
 
