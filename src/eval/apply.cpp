@@ -102,31 +102,28 @@ bool refinement_follows(const Value& block, int64_t position) {
     return !at_end(block, position) && element(block, position).type == TypeId::Refinement;
 }
 
-// An argument with no word after it that could be an operator: a value
-// that evaluates to itself is simply copied, and so is the value of a word
-// that holds no function. Anything else is evaluated.
+// An argument that starts with a value that evaluates to itself, or with a
+// word that holds no function, takes that value straight, and then any
+// operators after it. Anything else is evaluated as an expression.
 void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
     Series* s = block.as.ser.series;
-    if (s && position >= 0 && position < s->tail) {
-        Value* v = series_values(s) + position;
-        bool alone = position + 1 == s->tail || v[1].type != TypeId::Word;
-        if (alone && evaluates_to_itself(v[0].type)) {
-            note_eval_position(s, block.type, position);
-            slot = v[0];
-            position++;
+    if (!s || position < 0 || position >= s->tail) {
+        eval_expr(slot, block, position);
+        return;
+    }
+    Value& first = series_values(s)[position];
+    const Value* value = &first;
+    if (!evaluates_to_itself(first.type)) {
+        value = first.type == TypeId::Word ? cached_resolve(first) : nullptr;
+        if (!value || is_any_function(value->type)) {
+            eval_expr(slot, block, position);
             return;
         }
-        if (alone && v[0].type == TypeId::Word) {
-            const Value* found = cached_resolve(v[0]);
-            if (found && !is_any_function(found->type)) {
-                note_eval_position(s, block.type, position);
-                slot = *found;
-                position++;
-                return;
-            }
-        }
     }
-    eval_expr(slot, block, position);
+    note_eval_position(s, block.type, position);
+    slot = *value;
+    position++;
+    operators_after(slot, block, s, position);
 }
 
 void gather_and_call(Value& out, FunctionRecord* f, const Value& block, int64_t& position, Symbol* const* names,

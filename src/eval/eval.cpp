@@ -87,14 +87,6 @@ void eval_get_word(Value& out, Value& word) {
     out = *slot;
 }
 
-// The operator a word names when it stands after an expression: looked up
-// from the current context (not by its binding), infix natives only.
-FunctionRecord* infix_operator_at(Value& v) {
-    Value* slot = cached_lookup(v, current_context);
-    if (!slot || slot->type != TypeId::Native || !slot->as.fn || !slot->as.fn->infix) return nullptr;
-    return slot->as.fn;
-}
-
 // The operator's native on out and right; the result replaces out.
 [[gnu::noinline]] void call_operator(Value& out, FunctionRecord* op, const Value& right) {
     StackScope scope;
@@ -162,30 +154,22 @@ void eval_next(Value& out, const Value& block, int64_t& position) {
     step(out, block, s, position);
 }
 
-namespace {
-
-// The infix operators after a value, applied left to right.
-[[gnu::noinline]] void apply_infix(Value& out, const Value& block, Series* s, int64_t& position) {
-    while (position < s->tail) {
-        Value& next = series_values(s)[position];
-        if (next.type != TypeId::Word) break;
-        FunctionRecord* op = infix_operator_at(next);
-        if (!op) break;
+void apply_operators(Value& out, const Value& block, Series* s, int64_t& position, FunctionRecord* op) {
+    do {
         position++;
         Value right;
         eval_next(right, block, position);
         if (!number_op(out, op, out, right)) call_operator(out, op, right);
-    }
+        op = position < s->tail ? infix_operator_at(series_values(s)[position]) : nullptr;
+    } while (op);
 }
-
-}  // namespace
 
 namespace {
 
 // One expression at a position inside s: a value and the operators after it.
 [[gnu::always_inline]] inline void expression(Value& out, const Value& block, Series* s, int64_t& position) {
     step(out, block, s, position);
-    if (position < s->tail && series_values(s)[position].type == TypeId::Word) apply_infix(out, block, s, position);
+    operators_after(out, block, s, position);
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ inline bool evaluates_to_itself(TypeId t) {
 void eval_next(Value& out, const Value& block, int64_t& position);
 // `eval_next`, then any infix operators that follow.
 void eval_expr(Value& out, const Value& block, int64_t& position);
+// The infix operators after a value, applied left to right to out, which
+// holds the value; op is the first, which `position` of s names.
+[[gnu::noinline]] void apply_operators(Value& out, const Value& block, Series* s, int64_t& position,
+                                       FunctionRecord* op);
 // Evaluates expressions from `start` to the tail with `current_context` set
 // to ctx, stopping early while `control_signal` is set. The result is the
 // last expression's value (unset for none); returns the position reached.

@@ -15,7 +15,10 @@
 #include <cstdint>
 
 #include "core/context.h"
+#include "core/function.h"
+#include "core/series.h"
 #include "core/value.h"
+#include "eval/eval.h"
 
 namespace qv {
 
@@ -45,6 +48,23 @@ inline Value* cached_lookup(Value& cell, Context* start) {
         if (e.epoch == context_epoch && e.start == start->serial && e.name == cell.as.word.name) return e.slot;
     }
     return lookup_and_remember(cell, start);
+}
+
+// The operator a word cell names when it stands after an expression:
+// looked up from the current context (not by its binding), infix natives
+// only; null for anything else.
+inline FunctionRecord* infix_operator_at(Value& cell) {
+    if (cell.type != TypeId::Word) return nullptr;
+    Value* slot = cached_lookup(cell, current_context);
+    if (!slot || slot->type != TypeId::Native || !slot->as.fn || !slot->as.fn->infix) return nullptr;
+    return slot->as.fn;
+}
+
+// `apply_operators` when an operator follows: the common case of none is
+// told here, without a call.
+inline void operators_after(Value& out, const Value& block, Series* s, int64_t& position) {
+    if (position >= s->tail) return;
+    if (FunctionRecord* op = infix_operator_at(series_values(s)[position])) apply_operators(out, block, s, position, op);
 }
 
 // `resolve_word` of the cell, remembered in it.
