@@ -62,7 +62,7 @@ void bind_field(Value& field, Context* target, SeenSet& seen_objects) {
     if (field.type == TypeId::Block || field.type == TypeId::Paren)
         bind_all(field, target);
     else if (field.type == TypeId::Function && field.as.fn && field.as.fn->body.type == TypeId::Block)
-        bind_all(field.as.fn->body, target);
+        bind_all(shared_body(field.as.fn), target);
     else if (field.type == TypeId::Object && field.as.object)
         bind_object_fields(field.as.object, target, seen_objects);
 }

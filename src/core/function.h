@@ -55,8 +55,16 @@ struct FunctionRecord {
     int32_t* frame_slots;       // functions: frame entry of each argument slot
     // Functions: a built-in route that gives what evaluating the body would
     // give, or returns false (having done nothing) when it cannot be sure.
+    // It stands only while the body is private (see `shared_body`).
     bool (*shortcut)(Value& out, FunctionRecord* f, Value* args, int count);
 };
+
+// The body of a user function, handed to code that may change it: a route
+// written for the body can no longer vouch for it, and is dropped for good.
+inline Value& shared_body(FunctionRecord* f) {
+    f->shortcut = nullptr;
+    return f->body;
+}
 
 // Slot of refinement r in the argument array: after the fixed arguments and
 // the flags and arguments of the refinements before it.

@@ -157,7 +157,7 @@ void eval_next(Value& out, const Value& block, int64_t& position) {
 void apply_operators(Value& out, const Value& block, Series* s, int64_t& position, FunctionRecord* op) {
     do {
         position++;
-        Value right;
+        Value right{};
         eval_next(right, block, position);
         if (!number_op(out, op, out, right)) call_operator(out, op, right);
         op = position < s->tail ? infix_operator_at(series_values(s)[position]) : nullptr;

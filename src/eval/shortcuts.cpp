@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <new>
-#include <vector>
 
 #include "core/alloc.h"
 #include "core/context.h"
@@ -32,67 +31,6 @@ bool spelled_alike(const Value& a, const Value& b) {
     return true;
 }
 
-// Every series of a body with the cells it held when it was taken. The
-// cells of a series name its nested series, so when every series still
-// holds what it held, the body is the same code bound the same way.
-class CodeSnapshot {
-public:
-    void take(const Value& body) {
-        body_ = body;
-        add(body);
-    }
-
-    // Whether s is one of the body's series: a series that grows while it
-    // is being evaluated has its new values evaluated too.
-    bool holds(const Series* s) const {
-        for (const Taken& t : taken_)
-            if (t.series == s) return true;
-        return false;
-    }
-
-    // The cells are first compared whole; lookup caches may have written
-    // their spare words since, so only a mismatch is looked at closely (and
-    // the copy then refreshed, to compare whole again next time).
-    bool unchanged(const Value& body) {
-        if (!same_cell(body, body_)) return false;
-        for (const Taken& t : taken_) {
-            if (t.series->tail != t.tail) return false;
-            const Value* now = series_values(t.series);
-            size_t bytes = sizeof(Value) * size_t(t.tail);
-            if (std::memcmp(now, t.cells, bytes) == 0) continue;
-            for (int64_t i = 0; i < t.tail; i++)
-                if (!same_cell(now[i], t.cells[i])) return false;
-            std::memcpy(static_cast<void*>(t.cells), now, bytes);
-        }
-        return true;
-    }
-
-private:
-    struct Taken {
-        const Series* series;
-        int64_t tail;
-        Value* cells;
-    };
-
-    void add(const Value& v) {
-        if (!is_any_block(v.type) || !v.as.ser.series) return;
-        const Series* s = v.as.ser.series;
-        auto* cells = alloc_array<Value>(size_t(s->tail));
-        std::memcpy(static_cast<void*>(cells), series_values(s), sizeof(Value) * size_t(s->tail));
-        taken_.push_back({s, s->tail, cells});
-        for (int64_t i = 0; i < s->tail; i++) add(cells[i]);
-    }
-
-    // All but the spare word, which belongs to lookup caches.
-    static bool same_cell(const Value& a, const Value& b) {
-        return a.type == b.type && a.flags == b.flags && a.tuple_len == b.tuple_len && a.spare == b.spare &&
-               std::memcmp(&a.as, &b.as, sizeof(a.as)) == 0;
-    }
-
-    Value body_;
-    std::vector<Taken, TracedAllocator<Taken>> taken_;
-};
-
 Value* element(const Value& block, int64_t i) { return &series_values(block.as.ser.series)[i]; }
 
 // The route of `append`, written for this body and the natives its words
@@ -104,7 +42,6 @@ enum AppendNative { Head, Either, Insert, Tail };
 struct AppendRoute {
     FunctionRecord* function = nullptr;
     int32_t frame_count = 0;  // a name added to the frame could shadow an argument
-    CodeSnapshot body;        // as start-up left it
     FunctionRecord* natives[append_native_count] = {};
 };
 AppendRoute* append_route_state = nullptr;
@@ -135,10 +72,11 @@ bool plain_series(const Value& v) {
     }
 }
 
+// The body is as start-up left it while the route stands; what a program
+// can still change is the frame and the natives the body's words name.
 bool append_unchanged(FunctionRecord* f) {
     AppendRoute& route = *append_route_state;
-    if (f != route.function || !f->frame || f->frame->count != route.frame_count || !route.body.unchanged(f->body))
-        return false;
+    if (f != route.function || !f->frame || f->frame->count != route.frame_count) return false;
     Value* cells[append_native_count];
     append_native_cells(f->body, cells);
     for (int i = 0; i < append_native_count; i++) {
@@ -151,7 +89,6 @@ bool append_unchanged(FunctionRecord* f) {
 // Slots: series, value, then the /only flag.
 bool append_shortcut(Value& out, FunctionRecord* f, Value* args, int count) {
     if (count < 3 || !plain_series(args[0]) || !append_unchanged(f)) return false;
-    if (append_route_state->body.holds(args[0].as.ser.series)) return false;
     {
         NativeScope scope(append_route_state->natives[Insert]);
         insert_at_tail(args[0], args[1], is_truthy(args[2]));
@@ -169,7 +106,7 @@ void attach_append() {
     Value written;
     load_text(written, append_source, nullptr);
     if (f->body.type != TypeId::Block || f->slot_count != 3 || !f->frame || !spelled_alike(f->body, written)) return;
-    // Kept where the collector sees it: the snapshot holds the body's series.
+    // Kept where the collector sees it: it holds the records it calls.
     static AppendRoute* const route_memory = new (alloc_root(sizeof(AppendRoute))) AppendRoute;
     append_route_state = route_memory;
     AppendRoute& route = *route_memory;
@@ -182,7 +119,6 @@ void attach_append() {
     }
     route.function = f;
     route.frame_count = f->frame->count;
-    route.body.take(f->body);
     f->shortcut = append_shortcut;
 }
 

@@ -2,10 +2,11 @@
 // that programs call in their innermost loops.
 //
 // `append` is such a function: every call evaluates its body, which calls
-// four natives. Its route calls the same natives directly, and only while
-// nothing a program could change makes the outcome differ: the body as it
-// was written and bound, the words in it naming the natives they named
-// after start-up, and a series that the natives handle without error.
+// four natives. Its route does what they do, and only while nothing a
+// program could change makes the outcome differ: the body as it was written
+// and bound (a body handed out to a program ends the route), the words in
+// it naming the natives they named after start-up, and a series that the
+// natives handle without error.
 #pragma once
 
 namespace qv {

@@ -106,9 +106,9 @@ Value& object_part(Value& out, const Value& object, int n) {
 Value& function_part(Value& out, const Value& f, int n) {
     bool user_function = f.type == TypeId::Function;
     if (n == 0 && !user_function) return out = f;
-    const FunctionRecord* record = f.as.fn;
+    FunctionRecord* record = f.as.fn;
     if (!record || n > 2) return set_none(out);
-    return out = n == 1 ? record->body : record->spec;
+    return out = n == 1 ? shared_body(record) : record->spec;
 }
 
 Value& struct_ordinal(Value& out, const Value& record, int n) {
