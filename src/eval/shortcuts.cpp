@@ -43,6 +43,11 @@ struct AppendRoute {
     FunctionRecord* function = nullptr;
     int32_t frame_count = 0;  // a name added to the frame could shadow an argument
     FunctionRecord* natives[append_native_count] = {};
+    // Where the body's words find their natives, as looked up in the epoch
+    // `slots_epoch`: a slot stays where it is while the epoch stands still.
+    Value* slots[append_native_count] = {};
+    uint64_t slots_epoch = 0;
+    bool slots_known = false;
 };
 AppendRoute* append_route_state = nullptr;
 
@@ -72,15 +77,24 @@ bool plain_series(const Value& v) {
     }
 }
 
+// The slots the body's words that name the natives find, looked up as the
+// body's evaluation would: from the function's frame.
+void find_native_slots(AppendRoute& route) {
+    Value* cells[append_native_count];
+    append_native_cells(route.function->body, cells);
+    for (int i = 0; i < append_native_count; i++) route.slots[i] = cached_lookup(*cells[i], route.function->frame);
+    route.slots_epoch = context_epoch;
+    route.slots_known = true;
+}
+
 // The body is as start-up left it while the route stands; what a program
 // can still change is the frame and the natives the body's words name.
 bool append_unchanged(FunctionRecord* f) {
     AppendRoute& route = *append_route_state;
     if (f != route.function || !f->frame || f->frame->count != route.frame_count) return false;
-    Value* cells[append_native_count];
-    append_native_cells(f->body, cells);
+    if (!route.slots_known || route.slots_epoch != context_epoch) find_native_slots(route);
     for (int i = 0; i < append_native_count; i++) {
-        Value* slot = cached_resolve(*cells[i]);
+        const Value* slot = route.slots[i];
         if (!slot || slot->type != TypeId::Native || slot->as.fn != route.natives[i]) return false;
     }
     return true;
@@ -110,15 +124,13 @@ void attach_append() {
     static AppendRoute* const route_memory = new (alloc_root(sizeof(AppendRoute))) AppendRoute;
     append_route_state = route_memory;
     AppendRoute& route = *route_memory;
-    Value* cells[append_native_count];
-    append_native_cells(f->body, cells);
-    for (int i = 0; i < append_native_count; i++) {
-        Value* named = cached_resolve(*cells[i]);
-        if (!named || named->type != TypeId::Native) return;
-        route.natives[i] = named->as.fn;
-    }
     route.function = f;
     route.frame_count = f->frame->count;
+    find_native_slots(route);
+    for (int i = 0; i < append_native_count; i++) {
+        if (!route.slots[i] || route.slots[i]->type != TypeId::Native) return;
+        route.natives[i] = route.slots[i]->as.fn;
+    }
     f->shortcut = append_shortcut;
 }
 

@@ -14,20 +14,27 @@ each call answers as evaluating its body would.
 ;; values that are not series go to insert as they are
 >> reduce [append none 1 append 5 6]
 == [none 5]
-;; appending to the body while it runs: what is appended runs too
->> x: 42 body: second :append ()
->> append body 'x
-== 42
->> remove back tail body mold body
-== {[head either only [insert/only tail series :value] [insert tail series :value]]}
->> append [1] 2
-== [1 2]
 ;; a native the body names, redefined, is what the body calls
 >> saved: :insert ()
 >> insert: func [series value] [reduce ['inserted value]] ()
 >> append [1] 2
 == [inserted 2]
 >> insert: :saved ()
+>> append [1] 2
+== [1 2]
+;; the body's words mean what they mean where append was made, not where
+;; it is called
+>> insert: func [series value] ['global] ()
+>> o: make object! [insert: :saved r: append [1] 2] ()
+>> o/r
+== global
+>> insert: :saved ()
+;; appending to the body while it runs: what is appended runs too
+>> x: 42 body: second :append ()
+>> append body 'x
+== 42
+>> remove back tail body mold body
+== {[head either only [insert/only tail series :value] [insert tail series :value]]}
 >> append [1] 2
 == [1 2]
 ;; the body changed in place is the code that runs, and so is the body
