@@ -24,6 +24,15 @@ void* new_buffer(Series* s) {
     return s->kind == SeriesKind::Values ? alloc_traced(bytes) : alloc_atomic(bytes);
 }
 
+// A small block's buffer is allocated with the series, right after it: one
+// allocation instead of two for the many short blocks a program makes. The
+// buffer moves out to one of its own when the block grows.
+constexpr size_t inline_buffer_bytes = 16 * sizeof(Value);
+
+bool buffer_fits_inline(SeriesKind kind, size_t bytes) {
+    return kind == SeriesKind::Values && bytes <= inline_buffer_bytes;
+}
+
 int64_t clamp_position(const Series* s, int64_t pos) {
     if (pos < 0) return 0;
     return pos > s->tail ? s->tail : pos;
@@ -43,11 +52,15 @@ char* open_gap(Series* s, int64_t pos, int64_t n) {
 }  // namespace
 
 Series* series_new(SeriesKind kind, int64_t capacity) {
-    auto* s = static_cast<Series*>(alloc_traced(sizeof(Series)));
+    if (capacity < 1) capacity = 1;
+    size_t bytes = buffer_bytes(kind, capacity);
+    bool together = buffer_fits_inline(kind, bytes);
+    auto* s = static_cast<Series*>(alloc_traced(sizeof(Series) + (together ? bytes : 0)));
     s->refcount = 1;
     s->kind = kind;
-    s->capacity = capacity > 0 ? capacity : 1;
-    s->data = new_buffer(s);
+    s->capacity = capacity;
+    s->inline_buffer = together;
+    s->data = together ? static_cast<void*>(s + 1) : new_buffer(s);
     return s;
 }
 
@@ -57,6 +70,14 @@ void series_reserve(Series* s, int64_t n) {
     while (capacity < n) capacity *= 2;
     size_t old_bytes = buffer_bytes(s->kind, s->capacity);
     size_t new_bytes = buffer_bytes(s->kind, capacity);
+    if (s->inline_buffer) {
+        void* inline_data = s->data;
+        s->capacity = capacity;
+        s->data = new_buffer(s);
+        s->inline_buffer = false;
+        std::memcpy(s->data, inline_data, old_bytes);
+        return;
+    }
     s->data = is_big(s->kind, new_bytes) ? alloc_big_atomic_resize(s->data, old_bytes, new_bytes, s)
                                          : alloc_resize(s->data, old_bytes, new_bytes);
     s->capacity = capacity;

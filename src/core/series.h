@@ -21,6 +21,7 @@ struct Series {
     int64_t tail;      // elements in use
     int64_t capacity;  // elements the buffer holds; at least 1
     int32_t newline;   // a molded block ends with a line break
+    bool inline_buffer;  // the buffer shares the series' allocation (see series_new)
     void* data;
 };
 
