@@ -1,19 +1,28 @@
 # Front door: `make run` and `make test`. Everything else is a helper of theirs.
 BUILD      ?= build
+# The instrumented build whose runs of the benchmark workloads steer the
+# optimisation of $(BUILD).
+PROFILE_BUILD ?= build-profile
+PROFILE_DATA  := $(abspath $(PROFILE_BUILD))/profiles
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 ARGS       ?=
 FUZZ_SECONDS ?= 300
 
-.PHONY: all deps build build-asan build-fuzz run test bench fuzz clean
+.PHONY: all deps profile build build-asan build-fuzz run test bench fuzz clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-build: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+profile: deps
+	@cmake -S . -B $(PROFILE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_PROFILE_GENERATE=$(PROFILE_DATA) >/dev/null
+	@ninja -C $(PROFILE_BUILD) qelta-view
+	@scripts/train-profile $(PROFILE_BUILD)/qelta-view $(PROFILE_DATA)
+
+build: profile
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_PROFILE_USE=$(PROFILE_DATA) >/dev/null
 	@ninja -C $(BUILD)
 
 build-asan: deps
@@ -37,4 +46,4 @@ fuzz: build-fuzz
 	@scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(PROFILE_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
