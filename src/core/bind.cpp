@@ -6,7 +6,6 @@
 #include "core/function.h"
 #include "core/inline_list.h"
 #include "core/series.h"
-#include "core/symbol.h"
 
 namespace qv {
 
@@ -83,14 +82,6 @@ void bind_known(const Value& block, Context* ctx) {
 
 void bind_all(const Value& block, Context* ctx) {
     walk_words(block, [ctx](Value& w) { w.as.word.binding = ctx; });
-}
-
-void bind_with_names(const Value& block, Context* ctx, Symbol* const* names, size_t count) {
-    walk_words(block, [=](Value& w) {
-        bool listed = false;
-        for (size_t i = 0; i < count && !listed; i++) listed = same_name(names[i], w.as.word.name);
-        if (listed || context_find_index(ctx, w.as.word.name) >= 0) w.as.word.binding = ctx;
-    });
 }
 
 void bind_to_target(const Value& words, const Value& target) {

@@ -15,8 +15,6 @@ namespace qv {
 void bind_known(const Value& block, Context* ctx);
 // Binds every word to ctx, whether or not ctx has the name.
 void bind_all(const Value& block, Context* ctx);
-// Binds a word when ctx has its name or it is one of `names` (case-insensitive).
-void bind_with_names(const Value& block, Context* ctx, Symbol* const* names, size_t count);
 
 // The `bind` native: binds the words of a block, or of every block, function
 // body and nested object held by an object, to the context of `target` (the

@@ -93,20 +93,19 @@ private:
 };
 
 // The spec's top-level set-words become fields (none until set), and the
-// spec's words with those names, or with names the object has, are bound
-// to it; then the spec runs with the object as the current context.
+// spec's words with the names the object then has are bound to it; then
+// the spec runs with the object as the current context.
 void evaluate_spec(Context* object, const Value& written_spec) {
     if (!is_spec_block(written_spec)) return;
     const Value spec = StructureCopier().copy(written_spec);
-    Symbol* names[max_spec_fields];
     int named = 0;
     for (int64_t i = value_index(spec); i < spec.as.ser.series->tail && named < max_spec_fields; i++) {
         const Value& item = series_values(spec.as.ser.series)[i];
         if (item.type != TypeId::SetWord) continue;
-        names[named++] = item.as.word.name;
+        named++;
         if (context_find_index(object, item.as.word.name) < 0) context_append(object, item.as.word.name, none_value());
     }
-    bind_with_names(spec, object, names, size_t(named));
+    bind_known(spec, object);
     Value dropped;
     eval_block(dropped, spec, value_index(spec), object);
 }

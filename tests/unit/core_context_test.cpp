@@ -142,12 +142,6 @@ TEST(CoreBind, PrimitivesTouchOnlyBindableWordsAndRecurse) {
     bind_all(b, ctx);
     EXPECT_EQ(bound(b, 4), ctx);
     EXPECT_EQ(bound(inner, 1), ctx);
-
-    Context* other = context_new();
-    Symbol* listed[] = {intern("B")};
-    bind_with_names(b, other, listed, 1);
-    EXPECT_EQ(bound(b, 4), other);
-    EXPECT_EQ(bound(b, 0), ctx);
 }
 
 TEST(CoreBind, SelfContainingAndDeepBlocksTerminate) {
