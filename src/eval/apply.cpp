@@ -126,13 +126,20 @@ void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
     operators_after(slot, block, s, position);
 }
 
+// Sets the few cells past a call's arguments to none with plain stores: the
+// compiler would otherwise turn the loop into a library call that costs
+// more than the stores.
+[[gnu::optimize("no-tree-loop-distribute-patterns")]] void set_none_cells(Value* cells, int32_t n) {
+    for (int32_t i = 0; i < n; i++) set_none(cells[i]);
+}
+
 void gather_and_call(Value& out, FunctionRecord* f, const Value& block, int64_t& position, Symbol* const* names,
                      int name_count) {
     int32_t total = f->slot_count;
     int32_t size = f->is_native && total < min_native_slots ? min_native_slots : total;
     StackScope scope;
     Value* slots = scope.take_raw(size);
-    for (int32_t i = f->arg_count; i < size; i++) set_none(slots[i]);
+    if (size > f->arg_count) set_none_cells(slots + f->arg_count, size - f->arg_count);
     for (int32_t i = 0; i < f->arg_count; i++) {
         if (f->args[i].kind == ArgKind::Evaluated)
             gather_evaluated(slots[i], block, position);
