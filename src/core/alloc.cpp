@@ -36,6 +36,10 @@ void* checked(void* p, std::size_t bytes) {
 constexpr std::size_t initial_heap_bytes = std::size_t(6) << 20;
 
 void alloc_init() {
+    // One thread marks. The interpreter runs on one thread, and a helper
+    // marking alongside it costs more in waking and locking than it saves
+    // on heaps this size; start-up also no longer starts the helpers.
+    GC_set_markers_count(1);
     GC_INIT();
     GC_allow_register_threads();
     GC_expand_hp(initial_heap_bytes);
