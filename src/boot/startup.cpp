@@ -90,7 +90,7 @@ void print_banner() {
 void start_up() {
     root_context = context_new();
     current_context = root_context;
-    install_error_trace();
+    install_traces();
     register_natives();
     define_operators();
     define_datatype_words(root_context);

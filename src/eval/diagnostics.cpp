@@ -68,13 +68,6 @@ void print_error_trace() {
     print_near(eval_series, eval_position - 6, eval_position + 5);
 }
 
-bool is_traced_name(const Symbol* name) {
-    static const Symbol* const traced[] = {intern("facet-words"), intern("vid-words"), intern("track")};
-    for (const Symbol* t : traced)
-        if (t == name) return true;
-    return false;
-}
-
 }  // namespace
 
 void print_not_defined(const Symbol* name, Series* block, int64_t after) {
@@ -88,14 +81,20 @@ void print_not_defined(const Symbol* name, Series* block, int64_t after) {
         std::fputc('\n', stderr);
 }
 
-void trace_assignment(const Value& set_word) {
-    if (!is_traced_name(set_word.as.word.name) || !std::getenv("Q2_SETTRACE")) return;
+const Symbol* traced_assignment_names[traced_assignment_count] = {};
+
+void report_assignment(const Value& set_word) {
+    if (!std::getenv("Q2_SETTRACE")) return;
     std::fflush(stdout);
     std::fprintf(stderr, "SET %s wc=%p Current=%p Root=%p\n", set_word.as.word.name->text,
                  static_cast<void*>(set_word.as.word.binding), static_cast<void*>(current_context),
                  static_cast<void*>(root_context));
 }
 
-void install_error_trace() { error_trace_hook = print_error_trace; }
+void install_traces() {
+    error_trace_hook = print_error_trace;
+    const char* traced[traced_assignment_count] = {"facet-words", "vid-words", "track"};
+    for (int i = 0; i < traced_assignment_count; i++) traced_assignment_names[i] = intern(traced[i]);
+}
 
 }  // namespace qv

@@ -13,10 +13,20 @@ namespace qv {
 // word; `after` is the position just past the word.
 void print_not_defined(const Symbol* name, Series* block, int64_t after);
 
-// Reports assignments to a few names that the GUI texts are debugged by.
-void trace_assignment(const Value& set_word);
+// Reports assignments to a few names that the GUI texts are debugged by,
+// while Q2_SETTRACE is set. The test for those names is inline: every
+// assignment makes it.
+constexpr int traced_assignment_count = 3;
+extern const Symbol* traced_assignment_names[traced_assignment_count];
+void report_assignment(const Value& set_word);
+inline void trace_assignment(const Value& set_word) {
+    const Symbol* name = set_word.as.word.name;
+    for (const Symbol* traced : traced_assignment_names)
+        if (name == traced) report_assignment(set_word);
+}
 
-// Makes `raise_error` print where evaluation was when Q2_TRACE is set.
-void install_error_trace();
+// Makes `raise_error` print where evaluation was when Q2_TRACE is set, and
+// names the assignments that Q2_SETTRACE reports.
+void install_traces();
 
 }  // namespace qv

@@ -27,6 +27,7 @@ std::string traced(const char* name) {
 }  // namespace
 
 TEST(SetTrace, ReportsOnlyItsNamesAndOnlyWhenAsked) {
+    install_traces();
     unsetenv("Q2_SETTRACE");
     EXPECT_EQ(traced("track"), "");
     setenv("Q2_SETTRACE", "", 1);
