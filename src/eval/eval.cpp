@@ -137,7 +137,7 @@ namespace {
         case TypeId::Path: eval_path(out, v, block, position); break;
         case TypeId::SetPath: eval_set_path(out, v, block, position); break;
         case TypeId::GetPath: eval_get_path(out, v); break;
-        default: break;
+        default: out = v; break;  // not met: every other datatype evaluates to itself
     }
 }
 
@@ -157,7 +157,7 @@ void eval_next(Value& out, const Value& block, int64_t& position) {
 void apply_operators(Value& out, const Value& block, Series* s, int64_t& position, FunctionRecord* op) {
     do {
         position++;
-        Value right{};
+        Value right;
         eval_next(right, block, position);
         if (!number_op(out, op, out, right)) call_operator(out, op, right);
         op = position < s->tail ? infix_operator_at(series_values(s)[position]) : nullptr;
