@@ -14,7 +14,7 @@ namespace {
 Context* object_context(const Value& v) { return v.type == TypeId::Object ? v.as.object : nullptr; }
 
 // A user function or native with its record.
-const FunctionRecord* function_record(const Value& v) {
+FunctionRecord* function_record(const Value& v) {
     return v.type == TypeId::Function || v.type == TypeId::Native ? v.as.fn : nullptr;
 }
 
@@ -41,11 +41,12 @@ void object_fields(Value& out, Context* ctx, FieldPart part) {
     }
 }
 
-// A function's spec or body block, when it has one.
+// A function's spec or body block, when it has one; the body is handed
+// out as `shared_body` gives it.
 bool function_part(Value& out, const Value& v, Value FunctionRecord::*part) {
-    const FunctionRecord* f = function_record(v);
+    FunctionRecord* f = function_record(v);
     if (!f || !is_any_block((f->*part).type) || !(f->*part).as.ser.series) return false;
-    out = f->*part;
+    out = part == &FunctionRecord::body ? shared_body(f) : f->*part;
     return true;
 }
 
