@@ -133,22 +133,33 @@ void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
     for (int32_t i = 0; i < n; i++) set_none(cells[i]);
 }
 
-void gather_and_call(Value& out, FunctionRecord* f, const Value& block, int64_t& position, Symbol* const* names,
-                     int name_count) {
-    int32_t total = f->slot_count;
-    int32_t size = f->is_native && total < min_native_slots ? min_native_slots : total;
-    StackScope scope;
+// A call's argument slots, those past its fixed arguments none.
+Value* call_slots(StackScope& scope, const FunctionRecord* f) {
+    int32_t size = f->is_native && f->slot_count < min_native_slots ? min_native_slots : f->slot_count;
     Value* slots = scope.take_raw(size);
     if (size > f->arg_count) set_none_cells(slots + f->arg_count, size - f->arg_count);
+    return slots;
+}
+
+// The refinements, once the fixed arguments are in their slots, and the call.
+void finish_call(Value& out, FunctionRecord* f, Value* slots, Symbol* const* names, int name_count,
+                 const Value& block, int64_t& position) {
+    if (f->refinement_count && (name_count || refinement_follows(block, position)))
+        gather_refinements(f, slots, names, name_count, block, position);
+    call_function(out, f, slots, f->slot_count < max_call_slots ? f->slot_count : max_call_slots);
+}
+
+void gather_and_call(Value& out, FunctionRecord* f, const Value& block, int64_t& position, Symbol* const* names,
+                     int name_count) {
+    StackScope scope;
+    Value* slots = call_slots(scope, f);
     for (int32_t i = 0; i < f->arg_count; i++) {
         if (f->args[i].kind == ArgKind::Evaluated)
             gather_evaluated(slots[i], block, position);
         else
             gather_argument(slots[i], f->args[i].kind, block, position);
     }
-    if (f->refinement_count && (name_count || refinement_follows(block, position)))
-        gather_refinements(f, slots, names, name_count, block, position);
-    call_function(out, f, slots, total < max_call_slots ? total : max_call_slots);
+    finish_call(out, f, slots, names, name_count, block, position);
 }
 
 bool is_applicable(const Value& v) { return v.type == TypeId::Function || v.type == TypeId::Native; }
@@ -202,11 +213,46 @@ void apply_make(Value& out, FunctionRecord* f, const Value& block, int64_t& posi
 // Rows whose natives take a varying number of arguments.
 const int row_do = native_index("do");
 const int row_make = native_index("make");
+// Rows of the conditionals that nearly every loop and function body runs.
+const int row_if = native_index("if");
+const int row_either = native_index("either");
+
+// `if` and `either` as their natives run them, without the slots of a
+// call: the arguments, all evaluated, go into a few cells here, and the
+// branch runs in place. Given a refinement, they are a call after all.
+bool run_conditional(Value& out, FunctionRecord* f, const Value& block, int64_t& position, int name_count) {
+    bool either = f->native_index == row_either;
+    if (f->is_routine || (!either && f->native_index != row_if)) return false;
+    constexpr int32_t most = 3;
+    if (name_count || f->arg_count != (either ? 3 : 2) || f->arg_count > most) return false;
+    for (int32_t i = 0; i < f->arg_count; i++)
+        if (f->args[i].kind != ArgKind::Evaluated) return false;
+    Value args[most];
+    for (int32_t i = 0; i < f->arg_count; i++) gather_evaluated(args[i], block, position);
+    if (f->refinement_count && refinement_follows(block, position)) {
+        StackScope scope;
+        Value* slots = call_slots(scope, f);
+        for (int32_t i = 0; i < f->arg_count; i++) slots[i] = args[i];
+        finish_call(out, f, slots, nullptr, 0, block, position);
+        return true;
+    }
+    NativeScope scope(f);
+    bool taken = is_truthy(args[0]);
+    if (either)
+        do_block(out, args[taken ? 1 : 2]);
+    else if (taken)
+        do_block(out, args[1]);
+    else
+        set_none(out);
+    return true;
+}
 
 void call_with_refinements(Value& out, FunctionRecord* f, const Value& block, int64_t& position,
                            Symbol* const* refinements, int refinement_count) {
     if (!f)
         set_none(out);
+    else if (f->is_native && run_conditional(out, f, block, position, refinement_count))
+        return;
     else if (f->is_native && f->native_index == row_do)
         apply_do(out, f, block, position);
     else if (f->is_native && f->native_index == row_make)

@@ -7,6 +7,13 @@ series loops, break and return through loops, and the loop words.
 >> reduce [either 0 [1] [2] either false [1] [2] unless false [3] unless 1 [3]]
 == [1 2 3 none]
 >> if true []
+;; /else is accepted and has no effect, as a path or written after the block;
+;; a branch that is not a block is its own value
+>> reduce [if/else false [1] [2] if false [1] /else [2] if true [1] /else [2] if true 5 either false 1 2]
+== [none none 1 5 2]
+;; a program's own if is what runs
+>> saved: :if if: func [c b] ['mine] r: if true [1] if: :saved r
+== mine
 >> reduce [all [1 none 3] all [1 2] all [] any [] any [none false 5 6] all 7 any 8]
 == [none 2 none none 5 7 8]
 ;; all returns none, not the false value that stopped it
