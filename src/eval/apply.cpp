@@ -1,6 +1,7 @@
 // Gathering a call's arguments from the block being evaluated.
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "core/context.h"
 #include "core/series.h"
@@ -213,21 +214,28 @@ void apply_make(Value& out, FunctionRecord* f, const Value& block, int64_t& posi
 // Rows whose natives take a varying number of arguments.
 const int row_do = native_index("do");
 const int row_make = native_index("make");
-// Rows of the conditionals that nearly every loop and function body runs.
-const int row_if = native_index("if");
-const int row_either = native_index("either");
+// Natives that loops and function bodies run over and over, and that read
+// nothing but their fixed arguments (through `native_arg`).
+constexpr const char* lean_native_names[] = {"if", "either", "unless", "all", "any", "not"};
+constexpr int32_t lean_arg_limit = 3;
 
-// `if` and `either` as their natives run them, without the slots of a
-// call: the arguments, all evaluated, go into a few cells here, and the
-// branch runs in place. Given a refinement, they are a call after all.
-bool run_conditional(Value& out, FunctionRecord* f, const Value& block, int64_t& position, int name_count) {
-    bool either = f->native_index == row_either;
-    if (f->is_routine || (!either && f->native_index != row_if)) return false;
-    constexpr int32_t most = 3;
-    if (name_count || f->arg_count != (either ? 3 : 2) || f->arg_count > most) return false;
+const std::vector<char> lean_rows = [] {
+    std::vector<char> rows(size_t(native_table_size), 0);
+    for (const char* name : lean_native_names)
+        if (int row = native_index(name); row >= 0) rows[size_t(row)] = 1;
+    return rows;
+}();
+
+bool is_lean_row(int row) { return row >= 0 && row < native_table_size && lean_rows[size_t(row)]; }
+
+// A lean native is called with its evaluated arguments in a few cells here
+// rather than the padded slots of a full call. Given a refinement, it is a
+// full call after all.
+bool call_lean(Value& out, FunctionRecord* f, const Value& block, int64_t& position, int name_count) {
+    if (f->is_routine || name_count || f->arg_count > lean_arg_limit || !is_lean_row(f->native_index)) return false;
     for (int32_t i = 0; i < f->arg_count; i++)
         if (f->args[i].kind != ArgKind::Evaluated) return false;
-    Value args[most];
+    Value args[lean_arg_limit];
     for (int32_t i = 0; i < f->arg_count; i++) gather_evaluated(args[i], block, position);
     if (f->refinement_count && refinement_follows(block, position)) {
         StackScope scope;
@@ -237,13 +245,7 @@ bool run_conditional(Value& out, FunctionRecord* f, const Value& block, int64_t&
         return true;
     }
     NativeScope scope(f);
-    bool taken = is_truthy(args[0]);
-    if (either)
-        do_block(out, args[taken ? 1 : 2]);
-    else if (taken)
-        do_block(out, args[1]);
-    else
-        set_none(out);
+    native_table[f->native_index].fn(out, args, f->arg_count);
     return true;
 }
 
@@ -251,7 +253,7 @@ void call_with_refinements(Value& out, FunctionRecord* f, const Value& block, in
                            Symbol* const* refinements, int refinement_count) {
     if (!f)
         set_none(out);
-    else if (f->is_native && run_conditional(out, f, block, position, refinement_count))
+    else if (f->is_native && call_lean(out, f, block, position, refinement_count))
         return;
     else if (f->is_native && f->native_index == row_do)
         apply_do(out, f, block, position);
