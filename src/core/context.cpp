@@ -88,7 +88,14 @@ void grow(Context* ctx) {
                                                           sizeof(int32_t) * size_t(ctx->capacity)));
 }
 
+// Names are compared case-folded; while every name is its own folded form
+// (the usual case) that is a compare of the names themselves.
 int32_t scan(const Context* ctx, const Symbol* folded) {
+    if (!ctx->mixed_case) {
+        for (int32_t i = ctx->count - 1; i >= 0; i--)
+            if (ctx->names[i] == folded) return i;
+        return -1;
+    }
     for (int32_t i = ctx->count - 1; i >= 0; i--)
         if (ctx->names[i]->folded == folded) return i;
     return -1;
@@ -125,6 +132,7 @@ int32_t context_append(Context* ctx, Symbol* name, const Value& value) {
     if (ctx->count == ctx->capacity) grow(ctx);
     int32_t i = ctx->count++;
     ctx->names[i] = name;
+    if (name->folded != name) ctx->mixed_case = true;
     ctx->values[i] = copy;
     // Names dropped by truncation stay in the index, so it is rebuilt (from the
     // live entries only) when it fills, not just when the context grows.

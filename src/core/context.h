@@ -29,6 +29,7 @@ struct Context {
                           // (made with the index)
     uint64_t serial;      // unique for the life of the process
     bool observed;        // some remembered lookup has passed through it
+    bool mixed_case;      // some name differs from its case-folded form
 };
 
 extern Context* root_context;

@@ -49,6 +49,7 @@ TEST(CoreSymbols, InterningIsCaseSensitiveWithFoldedTwins) {
 TEST(CoreContext, LookupIsNewestFirstAndCaseInsensitive) {
     Context* ctx = context_new();
     context_append(ctx, intern("system"), integer_value(1));
+    EXPECT_EQ(context_find(ctx, intern("SYSTEM"))->as.integer, 1);  // every name lower case so far
     context_append(ctx, intern("System"), integer_value(2));
     EXPECT_EQ(context_find(ctx, intern("SYSTEM"))->as.integer, 2);
     EXPECT_EQ(ctx->count, 2);
