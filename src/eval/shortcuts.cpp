@@ -43,11 +43,11 @@ struct AppendRoute {
     FunctionRecord* function = nullptr;
     int32_t frame_count = 0;  // a name added to the frame could shadow an argument
     FunctionRecord* natives[append_native_count] = {};
-    // Where the body's words find their natives, as looked up in the epoch
-    // `slots_epoch`: a slot stays where it is while the epoch stands still.
+    // Where the body's words find their natives, as looked up (first when
+    // the route is attached) in the epoch `slots_epoch`: a slot stays where
+    // it is while the epoch stands still.
     Value* slots[append_native_count] = {};
     uint64_t slots_epoch = 0;
-    bool slots_known = false;
 };
 AppendRoute* append_route_state = nullptr;
 
@@ -84,7 +84,6 @@ void find_native_slots(AppendRoute& route) {
     append_native_cells(route.function->body, cells);
     for (int i = 0; i < append_native_count; i++) route.slots[i] = cached_lookup(*cells[i], route.function->frame);
     route.slots_epoch = context_epoch;
-    route.slots_known = true;
 }
 
 // The body is as start-up left it while the route stands; what a program
@@ -92,7 +91,7 @@ void find_native_slots(AppendRoute& route) {
 bool append_unchanged(FunctionRecord* f) {
     AppendRoute& route = *append_route_state;
     if (f != route.function || !f->frame || f->frame->count != route.frame_count) return false;
-    if (!route.slots_known || route.slots_epoch != context_epoch) find_native_slots(route);
+    if (route.slots_epoch != context_epoch) find_native_slots(route);
     for (int i = 0; i < append_native_count; i++) {
         const Value* slot = route.slots[i];
         if (!slot || slot->type != TypeId::Native || slot->as.fn != route.natives[i]) return false;
