@@ -1,6 +1,7 @@
 #include "core/context.h"
 
 #include <cstring>
+#include <new>
 
 #include "core/alloc.h"
 #include "core/symbol.h"
@@ -70,12 +71,15 @@ void index_build(Context* ctx) {
 
 // Values and names share one block: values first (the collector traces
 // them), then the names (symbols live outside the collected heap).
-void allocate_entries(Context* ctx, int32_t capacity) {
-    void* block = alloc_traced((sizeof(Value) + sizeof(Symbol*)) * size_t(capacity));
+size_t entry_bytes(int32_t capacity) { return (sizeof(Value) + sizeof(Symbol*)) * size_t(capacity); }
+
+void place_entries(Context* ctx, void* block, int32_t capacity) {
     ctx->values = static_cast<Value*>(block);
     ctx->names = reinterpret_cast<Symbol**>(ctx->values + capacity);
     ctx->capacity = capacity;
 }
+
+void allocate_entries(Context* ctx, int32_t capacity) { place_entries(ctx, alloc_traced(entry_bytes(capacity)), capacity); }
 
 void grow(Context* ctx) {
     Value* values = ctx->values;
@@ -88,43 +92,25 @@ void grow(Context* ctx) {
                                                           sizeof(int32_t) * size_t(ctx->capacity)));
 }
 
-// Names are compared case-folded; while every name is its own folded form
-// (the usual case) that is a compare of the names themselves.
-int32_t scan(const Context* ctx, const Symbol* folded) {
-    if (!ctx->mixed_case) {
-        for (int32_t i = ctx->count - 1; i >= 0; i--)
-            if (ctx->names[i] == folded) return i;
-        return -1;
-    }
-    for (int32_t i = ctx->count - 1; i >= 0; i--)
-        if (ctx->names[i]->folded == folded) return i;
-    return -1;
-}
-
 }  // namespace
 
 Context* context_new() { return context_new_child(nullptr); }
 
 Context* context_new_child(Context* parent) {
     static uint64_t serials = 0;
-    auto* ctx = alloc_new<Context>();
+    // The first entries are allocated with the context, right after it: one
+    // allocation instead of two for every object; they move out when it grows.
+    static_assert(sizeof(Context) % alignof(Value) == 0);
+    void* block = alloc_traced(sizeof(Context) + entry_bytes(initial_capacity));
+    auto* ctx = new (block) Context();
     ctx->refcount = 1;
     ctx->serial = ++serials;
-    allocate_entries(ctx, initial_capacity);
+    place_entries(ctx, ctx + 1, initial_capacity);
     ctx->parent = parent;
     return ctx;
 }
 
-int32_t context_find_index(const Context* ctx, const Symbol* name) {
-    if (!ctx || !name) return -1;
-    if (ctx->index) return index_get(ctx->index, name->folded);
-    return scan(ctx, name->folded);
-}
-
-Value* context_find(const Context* ctx, const Symbol* name) {
-    int32_t i = context_find_index(ctx, name);
-    return i < 0 ? nullptr : &ctx->values[i];
-}
+int32_t context_find_indexed(const Context* ctx, const Symbol* name) { return index_get(ctx->index, name->folded); }
 
 int32_t context_append(Context* ctx, Symbol* name, const Value& value) {
     Value copy = value;  // value may be a slot of this context

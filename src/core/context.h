@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/symbol.h"
 #include "core/value.h"
 
 namespace qv {
@@ -44,10 +45,36 @@ extern uint64_t context_epoch;
 
 Context* context_new();
 Context* context_new_child(Context* parent);
-// The slot of the newest entry named `name` (case-insensitive), or null. The
-// parent is not searched. Slots move when the context grows.
-Value* context_find(const Context* ctx, const Symbol* name);
+// The index of the newest entry named `name` (case-insensitive), or -1. The
+// parent is not searched.
 int32_t context_find_index(const Context* ctx, const Symbol* name);
+// `context_find_index` of a context with an index.
+int32_t context_find_indexed(const Context* ctx, const Symbol* name);
+
+// Small contexts are scanned; while every name is its own folded form (the
+// usual case) that is a compare of the names themselves.
+inline int32_t context_scan(const Context* ctx, const Symbol* folded) {
+    if (!ctx->mixed_case) {
+        for (int32_t i = ctx->count - 1; i >= 0; i--)
+            if (ctx->names[i] == folded) return i;
+        return -1;
+    }
+    for (int32_t i = ctx->count - 1; i >= 0; i--)
+        if (ctx->names[i]->folded == folded) return i;
+    return -1;
+}
+
+inline int32_t context_find_index(const Context* ctx, const Symbol* name) {
+    if (!ctx || !name) return -1;
+    return ctx->index ? context_find_indexed(ctx, name) : context_scan(ctx, name->folded);
+}
+
+// The slot of the newest entry named `name`, or null. Slots move when the
+// context grows.
+inline Value* context_find(const Context* ctx, const Symbol* name) {
+    int32_t i = context_find_index(ctx, name);
+    return i < 0 ? nullptr : &ctx->values[i];
+}
 // Appends without searching; returns the new entry's index.
 int32_t context_append(Context* ctx, Symbol* name, const Value& value);
 // Overwrites the newest entry of that name, or appends one.

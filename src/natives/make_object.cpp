@@ -8,6 +8,7 @@
 #include "core/series.h"
 #include "core/symbol.h"
 #include "eval/eval.h"
+#include "eval/value_stack.h"
 #include "natives/construct.h"
 #include "natives/objects.h"
 
@@ -94,10 +95,9 @@ private:
 
 // The spec's top-level set-words become fields (none until set), and the
 // spec's words with the names the object then has are bound to it; then
-// the spec runs with the object as the current context.
-void evaluate_spec(Context* object, const Value& written_spec) {
-    if (!is_spec_block(written_spec)) return;
-    const Value spec = StructureCopier().copy(written_spec);
+// the spec runs with the object as the current context. `spec` is the
+// spec's copy, bound in place.
+void run_spec(Context* object, const Value& spec) {
     int named = 0;
     for (int64_t i = value_index(spec); i < spec.as.ser.series->tail && named < max_spec_fields; i++) {
         const Value& item = series_values(spec.as.ser.series)[i];
@@ -108,6 +108,61 @@ void evaluate_spec(Context* object, const Value& written_spec) {
     bind_known(spec, object);
     Value dropped;
     eval_block(dropped, spec, value_index(spec), object);
+}
+
+bool holds_blocks(const Series* s) {
+    const Value* items = series_values(s);
+    for (int64_t i = 0; i < s->tail; i++)
+        if (is_any_block(items[i].type) && items[i].as.ser.series) return true;
+    return false;
+}
+
+// Where evaluation is noted to be (for error traces) may be left in a
+// copy that is about to go away; the note then moves to the series the
+// copy was made from.
+class CopyNoteScope {
+public:
+    CopyNoteScope(const Series* copy, Series* original) : copy_(copy), original_(original) {}
+    ~CopyNoteScope() {
+        if (eval_series == copy_) eval_series = original_;
+    }
+    CopyNoteScope(const CopyNoteScope&) = delete;
+    CopyNoteScope& operator=(const CopyNoteScope&) = delete;
+
+private:
+    const Series* copy_;
+    Series* original_;
+};
+
+// A spec with no blocks, parens or paths in it (a plain record of fields)
+// is copied onto the value stack instead of the heap: the copy is reached
+// from nowhere but this call (no function body or nested block can hold
+// it), so it goes when the call ends rather than being left to the
+// collector.
+void run_flat_spec(Context* object, const Value& written_spec) {
+    Series* original = written_spec.as.ser.series;
+    StackScope scope;
+    Series copy{};
+    CopyNoteScope note(&copy, original);
+    copy.refcount = 1;
+    copy.kind = SeriesKind::Values;
+    copy.tail = original->tail;
+    copy.capacity = original->tail > 0 ? original->tail : 1;
+    copy.newline = original->newline;
+    copy.inline_buffer = true;  // should it ever grow, its buffer moves to the heap
+    copy.data = scope.take(copy.capacity);
+    copy_cells(series_values(&copy), series_values(original), original->tail);
+    Value spec = written_spec;
+    spec.as.ser.series = &copy;
+    run_spec(object, spec);
+}
+
+void evaluate_spec(Context* object, const Value& written_spec) {
+    if (!is_spec_block(written_spec)) return;
+    if (holds_blocks(written_spec.as.ser.series))
+        run_spec(object, StructureCopier().copy(written_spec));
+    else
+        run_flat_spec(object, written_spec);
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ the values around the failing one in the innermost block being evaluated.
 >> 1 2 3 4 5 6 7 8 9 10 11 12 divide 7 0
 ** error 'divide-by-zero  ' near: 9 10 11 12 divide 7 0
 ** Script error: divide-by-zero  
+;; after an object's spec has run, the spec is where evaluation was
+>> add 1 make object! [a: 1]
+** error 'cannot-use add object!' near: a: 1
+** Script error: cannot-use add object!
 ;; inside a paren nothing is shown: the block being stepped is not a block
 >> (:gone)
 ** Script error: not-defined gone 

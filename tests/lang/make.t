@@ -26,6 +26,14 @@ side
 == [1 2 1 2 1 2]
 >> spec: [n: 1 code: [n + 1]] q: make object! spec reduce [do q/code same? q/code spec/4]
 == [2 false]
+;; so does a spec of plain fields: the spec itself stays unbound, and what
+;; it appends to itself while it runs is not run
+>> spec: [a: b] b: 1 o: make object! spec b: 2 do spec reduce [a o/a]
+== [2 1]
+>> spec: [a: 1 n: length? append spec to set-word! 'c] o: make object! spec reduce [o/n words-of o]
+== [10 [a n]]
+>> spec: next [x: 1 a: 2 b: a + 1] o: make object! spec reduce [o/a o/b words-of o]
+== [2 3 [a b]]
 ;; a spec with many blocks, some met twice, is copied whole all the same
 >> many: copy [] shared: [s] repeat i 40 [append many to set-word! join "f" i append/only many reduce [i shared]] ()
 >> o: make object! many reduce [o/f40/1 same? o/f1 many/2 same? o/f1/2 shared same? o/f1/2 o/f2/2]
