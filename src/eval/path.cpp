@@ -157,12 +157,28 @@ void eval_path_head(Value& out, const Value& path) {
     }
 }
 
+Context* pair_path_object(const Value& path) {
+    Series* s = path.as.ser.series;
+    if (!s || s->tail != 2) return nullptr;
+    Value* cells = series_values(s);
+    if (cells[0].type != TypeId::Word || cells[1].type != TypeId::Word) return nullptr;
+    const Value* head = cached_resolve(cells[0]);
+    return head && head->type == TypeId::Object ? head->as.object : nullptr;
+}
+
 Value* object_field(const Value& object, const Value& selector) {
     const Symbol* name = selector_symbol(selector);
     return name ? context_find(object.as.object, name) : nullptr;
 }
 
 void eval_path(Value& out, const Value& path_value, const Value& block, int64_t& position) {
+    if (Context* object = pair_path_object(path_value)) {
+        const Value* field = context_find(object, series_values(path_value.as.ser.series)[1].as.word.name);
+        if (field && !is_any_function(field->type)) {
+            out = *field;
+            return;
+        }
+    }
     Value path = path_value;
     if (path_length(path) == 0) {
         set_none(out);

@@ -27,6 +27,10 @@ Value* head_word_slot(const Value& path);
 // become words, parens are evaluated, anything else is itself.
 void eval_path_head(Value& out, const Value& path);
 
+// The object of a path of two words (word/word) whose head names an
+// object, or null: the most common path, taken without the general walk.
+// The second word's name is then the field.
+Context* pair_path_object(const Value& path);
 // The field of an object's own context (parents not searched), or null.
 Value* object_field(const Value& object, const Value& selector);
 

@@ -121,7 +121,9 @@ void eval_set_path(Value& out, const Value& path_value, const Value& block, int6
     Value v;
     eval_expr(v, block, position);
     int64_t n = path_length(path);
-    if (n >= 2) {
+    if (Context* object = pair_path_object(path)) {
+        context_set(object, series_values(path.as.ser.series)[1].as.word.name, v);
+    } else if (n >= 2) {
         Value key = path_selector(path_segment(path, n - 1));
         Target target = find_target(path, n - 1);
         assign(target, key, v);
