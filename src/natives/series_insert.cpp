@@ -169,14 +169,34 @@ int64_t dup_rounds(const Value* args, int count) {
     return n.as.integer < 0 ? 0 : n.as.integer;
 }
 
+// A char, or the text of another string, onto the tail of text: what
+// `insert_rounds` does with them, without gathering them first.
+int64_t append_text(Series* s, const Value& value) {
+    if (value.type == TypeId::Char) {
+        check_series_room(s, 1);
+        series_append_byte(s, value.as.chr);
+        return 1;
+    }
+    int64_t n = value_length(value);
+    check_series_room(s, n);
+    series_append_bytes(s, bytes_at(value), n);
+    return n;
+}
+
 // Inserts a value `rounds` times at pos; returns the number of elements
-// that went in. A number or word formed once onto the tail of text, the
-// common way of building text, is formed there directly rather than aside.
+// that went in. A number or word formed once onto the tail of text, and a
+// char or string put there once, the common ways of building text, go
+// there directly rather than aside.
 int64_t insert_value(const Value& target, int64_t pos, const Value& value, Takes takes, bool only, int64_t rounds) {
     Series* s = target.as.ser.series;
-    if (takes == Takes::Text && is_self_contained(value.type) && rounds == 1 && pos == s->tail) {
-        form_into(s, value);
-        return s->tail - pos;
+    if (takes == Takes::Text && rounds == 1 && pos == s->tail) {
+        if (is_self_contained(value.type)) {
+            form_into(s, value);
+            return s->tail - pos;
+        }
+        bool other_string = value.type == TypeId::String && value.as.ser.series && value.as.ser.series != s;
+        if (value.type == TypeId::Char || other_string)
+            return append_text(s, value);
     }
     return insert_rounds(s, pos, material_for(takes, target, value, only), takes, rounds);
 }

@@ -73,6 +73,8 @@ The refinements come from the declarations the boot text makes:
 == ["ab3.5" "ab1x" #{014142} #{0132} 5]
 >> s: "xy" append s s
 == "xyxy"
+>> s: "xy" reduce [copy append next s next "abc" copy append s #"!" copy append s tail "q" append s next s]
+== ["xybc" "xybc!" "xybc!" "xybc!ybc!"]
 
 ;; change: one element per round without /part, up to part with it
 >> b: [a b c] reduce [index? change b [x y] b]
