@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,10 @@
 #ifndef QV_ALLOC_MALLOC
 #define GC_THREADS
 #include <gc/gc.h>
+#include <gc/gc_inline.h>
+#include <gc/gc_mark.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace qv {
@@ -35,6 +40,43 @@ void* checked(void* p, std::size_t bytes) {
 // spend most of their time collecting.
 constexpr std::size_t initial_heap_bytes = std::size_t(6) << 20;
 
+namespace {
+
+// Growing big blocks of values. The collector clears a new buffer whole,
+// touching all its pages at once, and the old buffer's pages stay in memory
+// until its space is taken again: a block growing by doubling would hold
+// about three times its size, and all it had before. So from this size on
+// a traced buffer grows into one of a kind the collector does not clear
+// (nothing reads a series past its tail: its cells get written first), and
+// the old buffer's pages go back to the system as soon as it is freed.
+constexpr std::size_t big_traced_bytes = std::size_t(1) << 20;
+int uncleared_kind = -1;
+
+bool is_traced(void* block) {
+    int kind = GC_get_kind_and_size(block, nullptr);
+    return kind == GC_I_NORMAL || kind == uncleared_kind;
+}
+
+// The whole pages of a freed buffer, but for its first, go back to the
+// system; they read as zeros when the space is used again. A buffer of
+// under two pages, which may share its page with others, gives back none.
+void discard_pages(void* block, std::size_t bytes) {
+    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    uintptr_t first = (reinterpret_cast<uintptr_t>(block) + 2 * page - 1) & ~(page - 1);
+    uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(page - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
+void* grow_big_traced(void* block, std::size_t old_bytes, std::size_t new_bytes) {
+    void* moved = checked(GC_generic_malloc(new_bytes, uncleared_kind), new_bytes);
+    std::memcpy(moved, block, old_bytes);
+    GC_FREE(block);
+    discard_pages(block, old_bytes);
+    return moved;
+}
+
+}  // namespace
+
 void alloc_init() {
     // One thread marks. The interpreter runs on one thread, and a helper
     // marking alongside it costs more in waking and locking than it saves
@@ -43,6 +85,8 @@ void alloc_init() {
     GC_INIT();
     GC_allow_register_threads();
     GC_expand_hp(initial_heap_bytes);
+    // Scanned whole, like ordinary traced memory, but not cleared.
+    uncleared_kind = int(GC_new_kind(GC_new_free_list(), GC_DS_LENGTH, 1, 0));
 }
 
 void* alloc_traced(std::size_t bytes) { return checked(GC_MALLOC(bytes), bytes); }
@@ -53,7 +97,9 @@ void* alloc_atomic(std::size_t bytes) {
     return p;
 }
 
-void* alloc_resize(void* block, std::size_t, std::size_t new_bytes) {
+void* alloc_resize(void* block, std::size_t old_bytes, std::size_t new_bytes) {
+    if (new_bytes >= big_traced_bytes && new_bytes > old_bytes && is_traced(block))
+        return grow_big_traced(block, old_bytes, new_bytes);
     return checked(GC_REALLOC(block, new_bytes), new_bytes);
 }
 

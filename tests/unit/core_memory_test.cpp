@@ -63,6 +63,33 @@ TEST(CoreMemory, BigBuffersKeepTheirBytesAndAreFreed) {
     EXPECT_LT(peak_rss_mb(), budget_mb);
 }
 
+// A block that grows big moves to buffers the collector does not clear:
+// what it holds must still be traced through them, across collections and
+// while freed memory is taken again.
+TEST(CoreMemory, BigBlocksKeepWhatTheyHold) {
+    constexpr int count = 200'000;  // 6 MB of cells, grown through several moves
+    Value block;
+    make_block(block);
+    Series* b = block.as.ser.series;
+    for (int i = 0; i < count; i++) {
+        Value s;
+        make_string(s, std::to_string(i));
+        series_append_value(b, s);
+        if (i % 50'000 == 0) alloc_collect();
+    }
+    alloc_collect();
+    for (int i = 0; i < 100'000; i++) {
+        Value churn;
+        make_string(churn, "churn churn churn");
+    }
+    ASSERT_EQ(b->tail, count);
+    for (int i = 0; i < count; i++) {
+        const Value& v = series_values(b)[i];
+        ASSERT_EQ(v.type, TypeId::String) << i;
+        ASSERT_EQ(std::string(text_of(v)), std::to_string(i)) << i;
+    }
+}
+
 // The calendar against the C library's own conversion.
 TEST(CoreCalendar, AgreesWithTheSystemCalendar) {
     for (int64_t day = -800000; day <= 800000; day += 37) {
