@@ -154,12 +154,38 @@ void eval_next(Value& out, const Value& block, int64_t& position) {
     step(out, block, s, position);
 }
 
+namespace {
+
+// The operand at `position` when it is a value that stands for itself or a
+// word holding no function: read where it is (as `step` would copy it) and
+// stepped over. Null for anything else.
+const Value* plain_operand(const Value& block, Series* s, int64_t& position) {
+    if (position >= s->tail) return nullptr;
+    Value& cell = series_values(s)[position];
+    const Value* value = &cell;
+    if (cell.type == TypeId::Word) {
+        value = cached_resolve(cell);
+        if (!value || is_callable(value->type)) return nullptr;
+    } else if (!evaluates_to_itself(cell.type)) {
+        return nullptr;
+    }
+    note_eval_position(s, block.type, position);
+    position++;
+    return value;
+}
+
+}  // namespace
+
 void apply_operators(Value& out, const Value& block, Series* s, int64_t& position, FunctionRecord* op) {
     do {
         position++;
         Value right;
-        eval_next(right, block, position);
-        if (!number_op(out, op, out, right)) call_operator(out, op, right);
+        const Value* operand = plain_operand(block, s, position);
+        if (!operand) {
+            eval_next(right, block, position);
+            operand = &right;
+        }
+        if (!number_op(out, op, out, *operand)) call_operator(out, op, *operand);
         op = position < s->tail ? infix_operator_at(series_values(s)[position]) : nullptr;
     } while (op);
 }
