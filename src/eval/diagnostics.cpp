@@ -83,12 +83,11 @@ void print_not_defined(const Symbol* name, Series* block, int64_t after) {
 
 const Symbol* traced_assignment_names[traced_assignment_count] = {};
 
-void report_assignment(const Value& set_word) {
+void report_assignment(const Symbol* name, const Context* binding) {
     if (!std::getenv("Q2_SETTRACE")) return;
     std::fflush(stdout);
-    std::fprintf(stderr, "SET %s wc=%p Current=%p Root=%p\n", set_word.as.word.name->text,
-                 static_cast<void*>(set_word.as.word.binding), static_cast<void*>(current_context),
-                 static_cast<void*>(root_context));
+    std::fprintf(stderr, "SET %s wc=%p Current=%p Root=%p\n", name->text, static_cast<const void*>(binding),
+                 static_cast<void*>(current_context), static_cast<void*>(root_context));
 }
 
 void install_traces() {

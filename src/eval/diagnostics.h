@@ -18,11 +18,10 @@ void print_not_defined(const Symbol* name, Series* block, int64_t after);
 // assignment makes it.
 constexpr int traced_assignment_count = 3;
 extern const Symbol* traced_assignment_names[traced_assignment_count];
-void report_assignment(const Value& set_word);
-inline void trace_assignment(const Value& set_word) {
-    const Symbol* name = set_word.as.word.name;
+void report_assignment(const Symbol* name, const Context* binding);
+inline void trace_assignment(const Symbol* name, const Context* binding) {
     for (const Symbol* traced : traced_assignment_names)
-        if (name == traced) report_assignment(set_word);
+        if (name == traced) report_assignment(name, binding);
 }
 
 // Makes `raise_error` print where evaluation was when Q2_TRACE is set, and

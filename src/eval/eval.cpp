@@ -60,26 +60,10 @@ Value* assigned_slot(Value& cell) {
     return slot;
 }
 
-// Out of line: its copies and nested evaluation would make every step pay
-// for a heavier entry into `eval_next`. The set-word is the cell at `at` of
-// s; what it evaluates may change the block, so a copy of the cell is what
-// counts, and the cell itself only keeps the remembered lookup while it
-// still holds the same word.
-[[gnu::noinline]] void eval_set_word(Value& out, Series* s, int64_t at, const Value& block, int64_t& position) {
-    const Value word = series_values(s)[at];
-    Value value;
-    eval_expr(value, block, position);
-    name_on_assignment(word.as.word.name, value);
-    trace_assignment(word);
-    Value* cell = at < s->tail ? &series_values(s)[at] : nullptr;
-    bool same = cell && cell->type == TypeId::SetWord && cell->as.word.name == word.as.word.name &&
-                cell->as.word.binding == word.as.word.binding;
-    if (Value* slot = same ? assigned_slot(*cell) : nullptr)
-        *slot = value;
-    else
-        set_word_value(word, value);
-    out = value;
-}
+// Out of line, below: its nested evaluation would make every step pay for
+// a heavier entry into `eval_next`.
+void eval_set_word(Value& out, Series* s, int64_t at, const Value& block, int64_t& position);
+void eval_paren(Value& out, const Value& paren);
 
 void eval_get_word(Value& out, Value& word) {
     Value* slot = cached_resolve(word);
@@ -133,7 +117,7 @@ namespace {
             out = v;
             out.type = TypeId::Word;
             break;
-        case TypeId::Paren: eval_block(out, v, 0, current_context); break;
+        case TypeId::Paren: eval_paren(out, v); break;
         case TypeId::Path: eval_path(out, v, block, position); break;
         case TypeId::SetPath: eval_set_path(out, v, block, position); break;
         case TypeId::GetPath: eval_get_path(out, v); break;
@@ -196,6 +180,50 @@ namespace {
 [[gnu::always_inline]] inline void expression(Value& out, const Value& block, Series* s, int64_t& position) {
     step(out, block, s, position);
     operators_after(out, block, s, position);
+}
+
+// The set-word is the cell at `at` of s; what it evaluates may change the
+// block, so the word's name and binding as they were are what count, and
+// the cell itself only keeps the remembered lookup while it still holds
+// the same word.
+[[gnu::noinline]] void eval_set_word(Value& out, Series* s, int64_t at, const Value& block, int64_t& position) {
+    Symbol* const name = series_values(s)[at].as.word.name;
+    Context* const binding = series_values(s)[at].as.word.binding;
+    Value value;
+    if (position < s->tail) {
+        check_stack();
+        expression(value, block, s, position);
+    } else {
+        set_unset(value);
+    }
+    name_on_assignment(name, value);
+    trace_assignment(name, binding);
+    Value* cell = at < s->tail ? &series_values(s)[at] : nullptr;
+    bool same = cell && cell->type == TypeId::SetWord && cell->as.word.name == name && cell->as.word.binding == binding;
+    if (Value* slot = same ? assigned_slot(*cell) : nullptr) {
+        *slot = value;
+    } else {
+        Value word;
+        set_word_symbol(word, TypeId::SetWord, name, binding);
+        set_word_value(word, value);
+    }
+    out = value;
+}
+
+// `eval_block` of a paren in the current context, without the checks a
+// block from anywhere needs.
+[[gnu::noinline]] void eval_paren(Value& out, const Value& paren) {
+    Series* s = paren.as.ser.series;
+    if (!s) {
+        out = paren;
+        return;
+    }
+    check_stack();
+    const Value body = paren;  // the paren's cell may change while it runs
+    Context* saved = current_context;
+    set_unset(out);
+    for (int64_t position = 0; position < s->tail && control_signal == 0;) expression(out, body, s, position);
+    current_context = saved;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/symbol.h"
 #include "eval/diagnostics.h"
 #include "eval/eval.h"
 
@@ -13,14 +14,9 @@ using namespace qv;
 
 namespace {
 
-Value set_word_named(const char* name) {
-    Value w;
-    return set_word(w, TypeId::SetWord, name);
-}
-
 std::string traced(const char* name) {
     testing::internal::CaptureStderr();
-    trace_assignment(set_word_named(name));
+    trace_assignment(intern(name), nullptr);
     return testing::internal::GetCapturedStderr();
 }
 
