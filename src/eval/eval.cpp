@@ -255,8 +255,6 @@ int64_t eval_block(Value& out, const Value& block, int64_t start, Context* ctx) 
     return position;
 }
 
-void do_block(Value& out, const Value& block) { eval_block(out, block, 0, current_context); }
-
 void reduce_block(Value& out, const Value& value) {
     if (!is_evaluable_block(value)) {
         out = value;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "core/context.h"
 #include "core/value.h"
 
 namespace qv {
@@ -57,7 +58,7 @@ void eval_expr(Value& out, const Value& block, int64_t& position);
 // A value that is not a block or paren evaluates to itself.
 int64_t eval_block(Value& out, const Value& block, int64_t start, Context* ctx);
 // `eval_block` from element 0 in the present context.
-void do_block(Value& out, const Value& block);
+inline void do_block(Value& out, const Value& block) { eval_block(out, block, 0, current_context); }
 // Evaluates every expression of a block or paren from its index into a new
 // block; other values are returned unchanged.
 void reduce_block(Value& out, const Value& value);
