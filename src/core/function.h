@@ -41,6 +41,7 @@ struct FunctionRecord {
     bool is_routine;
     uint8_t number_op;          // operators: the evaluator's shortcut for two numbers, 0 for none
     int32_t native_index;       // row of the native table, -1 when unknown
+    bool lean;                  // natives: a call may hand over just the fixed arguments
     void* routine_data;
     int32_t arg_count;
     int32_t refinement_count;

@@ -1,7 +1,6 @@
 // Gathering a call's arguments from the block being evaluated.
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "core/context.h"
 #include "core/series.h"
@@ -214,27 +213,11 @@ void apply_make(Value& out, FunctionRecord* f, const Value& block, int64_t& posi
 // Rows whose natives take a varying number of arguments.
 const int row_do = native_index("do");
 const int row_make = native_index("make");
-// Natives that loops and function bodies run over and over, and that read
-// nothing but their fixed arguments (through `native_arg`).
-constexpr const char* lean_native_names[] = {"if", "either", "unless", "all", "any", "not"};
-constexpr int32_t lean_arg_limit = 3;
-
-const std::vector<char> lean_rows = [] {
-    std::vector<char> rows(size_t(native_table_size), 0);
-    for (const char* name : lean_native_names)
-        if (int row = native_index(name); row >= 0) rows[size_t(row)] = 1;
-    return rows;
-}();
-
-bool is_lean_row(int row) { return row >= 0 && row < native_table_size && lean_rows[size_t(row)]; }
-
 // A lean native is called with its evaluated arguments in a few cells here
 // rather than the padded slots of a full call. Given a refinement, it is a
 // full call after all.
 bool call_lean(Value& out, FunctionRecord* f, const Value& block, int64_t& position, int name_count) {
-    if (f->is_routine || name_count || f->arg_count > lean_arg_limit || !is_lean_row(f->native_index)) return false;
-    for (int32_t i = 0; i < f->arg_count; i++)
-        if (f->args[i].kind != ArgKind::Evaluated) return false;
+    if (!f->lean || name_count) return false;
     Value args[lean_arg_limit];
     for (int32_t i = 0; i < f->arg_count; i++) gather_evaluated(args[i], block, position);
     if (f->refinement_count && refinement_follows(block, position)) {

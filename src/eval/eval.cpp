@@ -39,7 +39,7 @@ bool is_evaluable_block(const Value& v) {
 void name_on_assignment(Symbol* name, Value& value) {
     FunctionRecord* f = value.as.fn;
     if (value.type == TypeId::Native && f && f->native_index == -1) {
-        f->native_index = native_index(name->text);
+        set_native_row(f, native_index(name->text));
         f->name = name;
     } else if (value.type == TypeId::Function && f && !f->name) {
         f->name = name;

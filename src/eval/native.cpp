@@ -72,14 +72,41 @@ int native_index(std::string_view name) {
     return it == index.end() ? -1 : it->second;
 }
 
+namespace {
+
+// The lean natives (see `set_native_row`); they read their arguments
+// through `native_arg` only.
+constexpr const char* lean_native_names[] = {"if", "either", "unless", "all", "any", "not"};
+
+bool is_lean_name(const char* name) {
+    for (const char* lean : lean_native_names)
+        if (std::string_view(name) == lean) return true;
+    return false;
+}
+
+bool takes_lean_arguments(const FunctionRecord* f) {
+    if (f->arg_count > lean_arg_limit) return false;
+    for (int32_t i = 0; i < f->arg_count; i++)
+        if (f->args[i].kind != ArgKind::Evaluated) return false;
+    return true;
+}
+
+}  // namespace
+
+void set_native_row(FunctionRecord* f, int row) {
+    f->native_index = row;
+    f->lean = row >= 0 && row < native_table_size && !f->is_routine && is_lean_name(native_table[row].name) &&
+              takes_lean_arguments(f);
+}
+
 FunctionRecord* native_record_new(const char* name, const char* spec_text) {
     auto* f = alloc_new<FunctionRecord>();
     f->refcount = 1;
     f->name = intern(name);
     f->is_native = true;
-    f->native_index = native_index(name);
     load_text(f->spec, spec_text ? spec_text : "", nullptr);
     parse_spec(f, f->spec);
+    set_native_row(f, native_index(name));
     return f;
 }
 

@@ -48,6 +48,12 @@ private:
 int native_index(std::string_view name);
 // A native record for a row name and spec text; its index is looked up.
 FunctionRecord* native_record_new(const char* name, const char* spec_text);
+// Gives a native record (its spec read) its row of the table, -1 for none,
+// and tells whether it is lean: called over and over by loops and function
+// bodies, reading nothing but its fixed arguments (at most
+// `lean_arg_limit`, all evaluated), so that a call may hand it just those.
+void set_native_row(FunctionRecord* f, int row);
+constexpr int32_t lean_arg_limit = 3;
 
 // Sets every row of the table in `root_context`, in table order.
 void register_natives();
