@@ -11,12 +11,6 @@ Context* start_context(const Value& word) { return word.as.word.binding ? word.a
 
 }  // namespace
 
-Value* WordSlot::cached() {
-    if (!context_ || index_ >= context_->count || !same_name(context_->names[index_], word_.as.word.name))
-        return nullptr;
-    return &context_->values[index_];
-}
-
 Value* WordSlot::find() {
     if (Value* slot = cached()) return slot;
     for (Context* c = start_context(word_); c; c = c->parent) {
@@ -30,7 +24,7 @@ Value* WordSlot::find() {
     return nullptr;
 }
 
-void WordSlot::assign(const Value& value) {
+void WordSlot::assign_uncached(const Value& value) {
     if (Value* slot = find()) {
         *slot = value;
         return;

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "core/context.h"
+#include "core/symbol.h"
 #include "core/value.h"
 #include "eval/eval.h"
 
@@ -50,10 +52,21 @@ public:
     Value* find();
     // Overwrites the slot found, or appends the name to the word's own
     // context (`current_context` for an unbound word).
-    void assign(const Value& value);
+    void assign(const Value& value) {
+        if (Value* slot = cached())
+            *slot = value;
+        else
+            assign_uncached(value);
+    }
 
 private:
-    Value* cached();
+    // The entry found before, while it still holds the word's name.
+    Value* cached() {
+        if (!context_ || index_ >= context_->count || !same_name(context_->names[index_], word_.as.word.name))
+            return nullptr;
+        return &context_->values[index_];
+    }
+    void assign_uncached(const Value& value);
 
     Value word_{};
     Context* context_ = nullptr;
