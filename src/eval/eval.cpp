@@ -60,8 +60,8 @@ Value* assigned_slot(Value& cell) {
     return slot;
 }
 
-// Out of line, below: its nested evaluation would make every step pay for
-// a heavier entry into `eval_next`.
+// Out of line, below: their nested evaluation would make every step pay
+// for a heavier entry.
 void eval_set_word(Value& out, Series* s, int64_t at, const Value& block, int64_t& position);
 void eval_paren(Value& out, const Value& paren);
 
@@ -129,15 +129,6 @@ bool inside(const Series* s, int64_t position) { return s && position >= 0 && po
 
 }  // namespace
 
-void eval_next(Value& out, const Value& block, int64_t& position) {
-    Series* s = block.as.ser.series;
-    if (!inside(s, position)) {
-        set_unset(out);
-        return;
-    }
-    step(out, block, s, position);
-}
-
 namespace {
 
 // The operand at `position` when it is a value that stands for itself or a
@@ -166,7 +157,10 @@ void apply_operators(Value& out, const Value& block, Series* s, int64_t& positio
         Value right;
         const Value* operand = plain_operand(block, s, position);
         if (!operand) {
-            eval_next(right, block, position);
+            if (position < s->tail)
+                step(right, block, s, position);
+            else
+                set_unset(right);
             operand = &right;
         }
         if (!number_op(out, op, out, *operand)) call_operator(out, op, *operand);

@@ -42,11 +42,10 @@ inline bool evaluates_to_itself(TypeId t) {
     return size_t(t) >= 64 || !(active >> int(t) & 1);
 }
 
-// Evaluates the value at `position` (counted from element 0 of the block's
-// series, whatever the block value's index) and moves past what it used.
-// At or past the tail the result is unset and position stays.
-void eval_next(Value& out, const Value& block, int64_t& position);
-// `eval_next`, then any infix operators that follow.
+// Evaluates the expression at `position` (counted from element 0 of the
+// block's series, whatever the block value's index): a value and any infix
+// operators that follow; moves past what it used. At or past the tail the
+// result is unset and position stays.
 void eval_expr(Value& out, const Value& block, int64_t& position);
 // The infix operators after a value, applied left to right to out, which
 // holds the value; op is the first, which `position` of s names.
