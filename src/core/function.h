@@ -54,6 +54,8 @@ struct FunctionRecord {
     int32_t slot_count;         // argument slots of a call: arguments, then per
                                 // refinement its flag and its arguments
     int32_t* frame_slots;       // functions: frame entry of each argument slot
+    bool frame_is_arguments;    // functions: the frame holds the evaluated arguments
+                                // alone, in order (no refinements or locals)
     // Functions: a built-in route that gives what evaluating the body would
     // give, or returns false (having done nothing) when it cannot be sure.
     // It stands only while the body is private (see `shared_body`).

@@ -159,7 +159,10 @@ void gather_and_call(Value& out, FunctionRecord* f, const Value& block, int64_t&
         else
             gather_argument(slots[i], f->args[i].kind, block, position);
     }
-    finish_call(out, f, slots, names, name_count, block, position);
+    if (fills_frame(f))
+        call_filling_frame(out, f, slots);
+    else
+        finish_call(out, f, slots, names, name_count, block, position);
 }
 
 bool is_applicable(const Value& v) { return v.type == TypeId::Function || v.type == TypeId::Native; }

@@ -1,5 +1,6 @@
 // Calling natives, routines and user functions with ready argument slots.
 #include <cstring>
+#include <utility>
 
 #include "core/context.h"
 #include "core/error.h"
@@ -35,6 +36,13 @@ class FrameSnapshot {
 public:
     FrameSnapshot(Context* frame, StackScope& scope)
         : frame_(frame), count_(frame->count), values_(scope.take_copy(frame->values, frame->count)) {}
+    // The frame's values traded for as many arguments, in order: the
+    // arguments go in, and their cells keep what the frame held.
+    struct Exchange {};
+    FrameSnapshot(Context* frame, Value* arguments, Exchange)
+        : frame_(frame), count_(frame->count), values_(arguments) {
+        for (int32_t i = 0; i < count_; i++) std::swap(frame->values[i], arguments[i]);
+    }
     ~FrameSnapshot() {
         copy_cells(frame_->values, values_, count_);
         if (frame_->count != count_) context_truncate(frame_, count_);
@@ -72,6 +80,19 @@ private:
     ActiveCall call_;
 };
 
+void run_body(Value& out, FunctionRecord* f, Context* frame) {
+    Context* saved = current_context;
+    eval_block(out, f->body, 0, frame);
+    current_context = saved;
+}
+
+void take_returned_value(Value& out) {
+    if (control_signal == 2) {
+        control_signal = 0;
+        out = return_value;
+    }
+}
+
 // Out of line, so that calls of natives, the most frequent, do not pay for
 // the set-up of this one.
 [[gnu::noinline]] void call_user_function(Value& out, FunctionRecord* f, Value* args, int count) {
@@ -82,14 +103,9 @@ private:
         StackScope scope;
         FrameSnapshot snapshot(frame, scope);
         store_arguments(f, frame, args, count);
-        Context* saved = current_context;
-        eval_block(out, f->body, 0, frame);
-        current_context = saved;
+        run_body(out, f, frame);
     }
-    if (control_signal == 2) {
-        control_signal = 0;
-        out = return_value;
-    }
+    take_returned_value(out);
 }
 
 }  // namespace
@@ -103,6 +119,15 @@ void call_function(Value& out, FunctionRecord* f, Value* args, int count) {
     } else {
         call_user_function(out, f, args, count);
     }
+}
+
+void call_filling_frame(Value& out, FunctionRecord* f, Value* args) {
+    {
+        CallScope call(f);
+        FrameSnapshot snapshot(f->frame, args, FrameSnapshot::Exchange{});
+        run_body(out, f, f->frame);
+    }
+    take_returned_value(out);
 }
 
 }  // namespace qv

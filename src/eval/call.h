@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/context.h"
 #include "core/function.h"
 #include "core/value.h"
 
@@ -40,6 +41,16 @@ extern const ActiveCall* innermost_call;
 
 // Calls a record with ready argument slots.
 void call_function(Value& out, FunctionRecord* f, Value* args, int count);
+// Whether a call of f may hand its gathered arguments to
+// `call_filling_frame`: the frame holds just the arguments, in order (see
+// `FunctionRecord::frame_is_arguments`), and no shortcut stands for the body.
+inline bool fills_frame(const FunctionRecord* f) {
+    return f->frame_is_arguments && !f->shortcut && f->frame->count == f->arg_count;
+}
+// Calls such a function with its arguments in `args`, which hold what the
+// frame held until the call ends (a recursive call sees its own arguments
+// again after an inner one).
+void call_filling_frame(Value& out, FunctionRecord* f, Value* args);
 // Gathers the callee's arguments from the block at `position` (advancing
 // it) and calls it.
 void apply_from_block(Value& out, const Value& callee, const Value& block, int64_t& position);

@@ -89,6 +89,13 @@ void map_frame_slots(FunctionRecord* f) {
     }
 }
 
+bool frame_is_arguments(const FunctionRecord* f) {
+    if (f->refinement_count || f->frame->count != f->arg_count) return false;
+    for (int32_t i = 0; i < f->arg_count; i++)
+        if (f->args[i].kind != ArgKind::Evaluated || f->frame_slots[i] != i) return false;
+    return true;
+}
+
 bool is_bindable(TypeId t) { return t == TypeId::Word || t == TypeId::SetWord || t == TypeId::GetWord; }
 
 // The first value met depth-first in a block and the blocks, parens and
@@ -194,6 +201,7 @@ FunctionRecord* make_function(const Value& spec, const Value& body) {
     f->frame = context_new_child(f->defining_context);
     fill_frame(f->frame, f);
     map_frame_slots(f);
+    f->frame_is_arguments = frame_is_arguments(f);
     bind_known(body, f->frame);
     return f;
 }
