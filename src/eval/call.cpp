@@ -80,11 +80,6 @@ private:
     ActiveCall call_;
 };
 
-void run_body(Value& out, FunctionRecord* f, Context* frame) {
-    Context* saved = current_context;
-    eval_block(out, f->body, 0, frame);
-    current_context = saved;
-}
 
 void take_returned_value(Value& out) {
     if (control_signal == 2) {
@@ -103,7 +98,7 @@ void take_returned_value(Value& out) {
         StackScope scope;
         FrameSnapshot snapshot(frame, scope);
         store_arguments(f, frame, args, count);
-        run_body(out, f, frame);
+        eval_block(out, f->body, 0, frame);
     }
     take_returned_value(out);
 }
@@ -125,7 +120,7 @@ void call_filling_frame(Value& out, FunctionRecord* f, Value* args) {
     {
         CallScope call(f);
         FrameSnapshot snapshot(f->frame, args, FrameSnapshot::Exchange{});
-        run_body(out, f, f->frame);
+        eval_block(out, f->body, 0, f->frame);
     }
     take_returned_value(out);
 }
