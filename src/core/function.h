@@ -41,7 +41,8 @@ struct FunctionRecord {
     bool is_routine;
     uint8_t number_op;          // operators: the evaluator's shortcut for two numbers, 0 for none
     int32_t native_index;       // row of the native table, -1 when unknown
-    bool lean;                  // natives: a call may hand over just the fixed arguments
+    bool lean;                  // natives, and functions with a shortcut: a call may
+                                // hand over just the fixed arguments
     void* routine_data;
     int32_t arg_count;
     int32_t refinement_count;
@@ -58,6 +59,8 @@ struct FunctionRecord {
                                 // alone, in order (no refinements or locals)
     // Functions: a built-in route that gives what evaluating the body would
     // give, or returns false (having done nothing) when it cannot be sure.
+    // It gets the slots of a full call, or the fixed arguments alone from a
+    // lean call.
     // It stands only while the body is private (see `shared_body`).
     bool (*shortcut)(Value& out, FunctionRecord* f, Value* args, int count);
 };

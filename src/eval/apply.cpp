@@ -216,11 +216,11 @@ void apply_make(Value& out, FunctionRecord* f, const Value& block, int64_t& posi
 // Rows whose natives take a varying number of arguments.
 const int row_do = native_index("do");
 const int row_make = native_index("make");
-// A lean native is called with its evaluated arguments in a few cells here
-// rather than the padded slots of a full call. Given a refinement, it is a
-// full call after all.
-bool call_lean(Value& out, FunctionRecord* f, const Value& block, int64_t& position, int name_count) {
-    if (!f->lean || name_count) return false;
+// A lean native or function is called with its evaluated arguments in a
+// few cells here rather than the padded slots of a full call (a function's
+// refinements then read as not used). Given a refinement, it is a full call
+// after all.
+void call_lean(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
     Value args[lean_arg_limit];
     for (int32_t i = 0; i < f->arg_count; i++) gather_evaluated(args[i], block, position);
     if (f->refinement_count && refinement_follows(block, position)) {
@@ -228,19 +228,20 @@ bool call_lean(Value& out, FunctionRecord* f, const Value& block, int64_t& posit
         Value* slots = call_slots(scope, f);
         for (int32_t i = 0; i < f->arg_count; i++) slots[i] = args[i];
         finish_call(out, f, slots, nullptr, 0, block, position);
-        return true;
+    } else if (!f->is_native) {
+        call_function(out, f, args, f->arg_count);
+    } else {
+        NativeScope scope(f);
+        native_table[f->native_index].fn(out, args, f->arg_count);
     }
-    NativeScope scope(f);
-    native_table[f->native_index].fn(out, args, f->arg_count);
-    return true;
 }
 
 void call_with_refinements(Value& out, FunctionRecord* f, const Value& block, int64_t& position,
                            Symbol* const* refinements, int refinement_count) {
     if (!f)
         set_none(out);
-    else if (f->is_native && call_lean(out, f, block, position, refinement_count))
-        return;
+    else if (f->lean && !refinement_count)
+        call_lean(out, f, block, position);
     else if (f->is_native && f->native_index == row_do)
         apply_do(out, f, block, position);
     else if (f->is_native && f->native_index == row_make)

@@ -84,14 +84,14 @@ bool is_lean_name(const char* name) {
     return false;
 }
 
+}  // namespace
+
 bool takes_lean_arguments(const FunctionRecord* f) {
     if (f->arg_count > lean_arg_limit) return false;
     for (int32_t i = 0; i < f->arg_count; i++)
         if (f->args[i].kind != ArgKind::Evaluated) return false;
     return true;
 }
-
-}  // namespace
 
 void set_native_row(FunctionRecord* f, int row) {
     f->native_index = row;

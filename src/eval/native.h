@@ -54,6 +54,9 @@ FunctionRecord* native_record_new(const char* name, const char* spec_text);
 // `lean_arg_limit`, all evaluated), so that a call may hand it just those.
 void set_native_row(FunctionRecord* f, int row);
 constexpr int32_t lean_arg_limit = 3;
+// Whether f's fixed arguments could be handed over alone: at most
+// `lean_arg_limit`, all evaluated.
+bool takes_lean_arguments(const FunctionRecord* f);
 
 // Sets every row of the table in `root_context`, in table order.
 void register_natives();

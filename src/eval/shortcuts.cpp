@@ -99,12 +99,13 @@ bool append_unchanged(FunctionRecord* f) {
     return true;
 }
 
-// Slots: series, value, then the /only flag.
+// Slots: series, value, then the /only flag (left out by a call that hands
+// over just the fixed arguments).
 bool append_shortcut(Value& out, FunctionRecord* f, Value* args, int count) {
-    if (count < 3 || !plain_series(args[0]) || !append_unchanged(f)) return false;
+    if (count < 2 || !plain_series(args[0]) || !append_unchanged(f)) return false;
     {
         NativeScope scope(append_route_state->natives[Insert]);
-        insert_at_tail(args[0], args[1], is_truthy(args[2]));
+        insert_at_tail(args[0], args[1], count > 2 && is_truthy(args[2]));
     }
     out = args[0];
     out.as.ser.index = 0;  // as `head` gives it
@@ -131,6 +132,7 @@ void attach_append() {
         route.natives[i] = route.slots[i]->as.fn;
     }
     f->shortcut = append_shortcut;
+    f->lean = takes_lean_arguments(f);
 }
 
 }  // namespace

@@ -51,3 +51,14 @@ each call answers as evaluating its body would.
 >> change body [head either] ()
 >> index? append [1 2] 3
 == 1
+;; a call without /only reads it as not given, also right after a call with it
+>> clear body insert body [print mold only head either only [insert/only tail series :value] [insert tail series :value]] ()
+>> append/only [1] [2]
+true
+== [1 [2]]
+>> append [1] [2]
+none
+== [1 2]
+>> append [1] [2] /only
+true
+== [1 [2]]
