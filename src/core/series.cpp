@@ -97,21 +97,6 @@ void series_append_value(Series* s, const Value& v) {
     series_values(s)[s->tail++] = v;
 }
 
-void series_append_byte(Series* s, uint8_t b) {
-    series_reserve(s, s->tail + 1);
-    series_bytes(s)[s->tail++] = b;
-    series_terminate(s);
-}
-
-void series_append_bytes(Series* s, const void* bytes, int64_t n) {
-    if (n <= 0) return;
-    series_insert_bytes(s, s->tail, bytes, n);
-}
-
-void series_append_text(Series* s, std::string_view text) {
-    series_append_bytes(s, text.data(), int64_t(text.size()));
-}
-
 void series_insert(Series* s, int64_t pos, const Value& v) {
     Value copy = v;
     *reinterpret_cast<Value*>(open_gap(s, clamp_position(s, pos), 1)) = copy;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/value.h"
@@ -29,9 +30,25 @@ Series* series_new(SeriesKind kind, int64_t capacity);
 // Grows the buffer (by doubling) so it holds at least n elements.
 void series_reserve(Series* s, int64_t n);
 void series_append_value(Series* s, const Value& v);
-void series_append_byte(Series* s, uint8_t b);
-void series_append_bytes(Series* s, const void* bytes, int64_t n);
-void series_append_text(Series* s, std::string_view text);
+// Moves the tail of a text or byte series n bytes on, growing the buffer as
+// needed, and returns where those bytes start, for the caller to fill (text
+// gets its NUL after them).
+inline uint8_t* series_extend_bytes(Series* s, int64_t n) {
+    int64_t tail = s->tail + n;
+    if (tail > s->capacity) series_reserve(s, tail);
+    uint8_t* at = static_cast<uint8_t*>(s->data) + s->tail;
+    s->tail = tail;
+    if (s->kind == SeriesKind::Text) static_cast<uint8_t*>(s->data)[tail] = 0;
+    return at;
+}
+inline void series_append_byte(Series* s, uint8_t b) { *series_extend_bytes(s, 1) = b; }
+// `bytes` may not point into s.
+inline void series_append_bytes(Series* s, const void* bytes, int64_t n) {
+    if (n > 0) std::memcpy(series_extend_bytes(s, n), bytes, size_t(n));
+}
+inline void series_append_text(Series* s, std::string_view text) {
+    series_append_bytes(s, text.data(), int64_t(text.size()));
+}
 // Inserts at pos, clamped to 0..tail.
 void series_insert(Series* s, int64_t pos, const Value& v);
 void series_insert(Series* s, int64_t pos, uint8_t b);

@@ -10,11 +10,6 @@ namespace qv {
 
 namespace {
 
-// The largest buffer these natives let one series reach: far beyond what
-// scripts use, and well below what the allocator can fail to give, so a
-// hostile count gets an error instead of ending the process.
-constexpr int64_t max_series_bytes = int64_t(1) << 30;
-
 bool holds_series(const Value& v) { return has_series(v.type) && v.type != TypeId::Bitset; }
 
 }  // namespace
@@ -80,11 +75,6 @@ int64_t part_length(const Value& target, const Value& range) {
     return n < 0 ? 0 : n;
 }
 
-size_t element_bytes(const Series* s) { return s->kind == SeriesKind::Values ? sizeof(Value) : 1; }
-
-void check_series_room(const Series* s, int64_t extra) {
-    if (extra > 0 && extra > max_series_bytes / int64_t(element_bytes(s)) - s->tail)
-        raise_error("no-memory", nullptr, nullptr);
-}
+void raise_no_room() { raise_error("no-memory", nullptr, nullptr); }
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/series.h"
 #include "core/value.h"
 #include "natives/args.h"
 
@@ -46,11 +47,19 @@ bool whole_number(const Value& v, int64_t& n);
 int64_t part_length(const Value& target, const Value& range);
 
 // The size of one element of a series' buffer.
-size_t element_bytes(const Series* s);
+inline size_t element_bytes(const Series* s) { return s->kind == SeriesKind::Values ? sizeof(Value) : 1; }
 
+// The largest buffer these natives let one series reach: far beyond what
+// scripts use, and well below what the allocator can fail to give, so a
+// hostile count gets an error instead of ending the process.
+constexpr int64_t max_series_bytes = int64_t(1) << 30;
+
+[[noreturn]] void raise_no_room();
 // Raises `no-memory` when the series cannot take `extra` more elements
 // within the size one buffer may have: hostile counts are refused before
 // anything is allocated.
-void check_series_room(const Series* s, int64_t extra);
+inline void check_series_room(const Series* s, int64_t extra) {
+    if (extra > 0 && extra > max_series_bytes / int64_t(element_bytes(s)) - s->tail) raise_no_room();
+}
 
 }  // namespace qv

@@ -17,14 +17,7 @@ namespace qv::mold {
 
 // Makes room for n more characters and returns where they go; the tail has
 // already moved past them and the NUL after it is written.
-inline char* put_room(Series* out, size_t n) {
-    int64_t tail = out->tail + int64_t(n);
-    if (tail > out->capacity) series_reserve(out, tail);
-    char* at = series_text(out) + out->tail;
-    out->tail = tail;
-    series_text(out)[tail] = '\0';
-    return at;
-}
+inline char* put_room(Series* out, size_t n) { return reinterpret_cast<char*>(series_extend_bytes(out, int64_t(n))); }
 
 inline void put(Series* out, std::string_view text) {
     if (!text.empty()) std::memcpy(put_room(out, text.size()), text.data(), text.size());
