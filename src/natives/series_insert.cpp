@@ -183,21 +183,34 @@ int64_t append_text(Series* s, const Value& value) {
     return n;
 }
 
+// One value put straight onto the tail where that needs no material set
+// aside, the common ways of building a series: a value that is not a
+// spliced block onto a block, and onto text a number or word formed once, a
+// char or another string. Returns the number of elements that went in, or
+// -1 when the value takes the general way.
+int64_t append_directly(Series* s, Takes takes, const Value& value, bool only) {
+    if (takes == Takes::Values) {
+        if (value.type == TypeId::Block && !only) return -1;
+        check_series_room(s, 1);
+        series_append_value(s, value);
+        return 1;
+    }
+    if (takes != Takes::Text) return -1;
+    if (is_self_contained(value.type)) {
+        int64_t before = s->tail;
+        form_into(s, value);
+        return s->tail - before;
+    }
+    bool other_string = value.type == TypeId::String && value.as.ser.series && value.as.ser.series != s;
+    return value.type == TypeId::Char || other_string ? append_text(s, value) : -1;
+}
+
 // Inserts a value `rounds` times at pos; returns the number of elements
-// that went in. A number or word formed once onto the tail of text, and a
-// char or string put there once, the common ways of building text, go
-// there directly rather than aside.
+// that went in.
 int64_t insert_value(const Value& target, int64_t pos, const Value& value, Takes takes, bool only, int64_t rounds) {
     Series* s = target.as.ser.series;
-    if (takes == Takes::Text && rounds == 1 && pos == s->tail) {
-        if (is_self_contained(value.type)) {
-            form_into(s, value);
-            return s->tail - pos;
-        }
-        bool other_string = value.type == TypeId::String && value.as.ser.series && value.as.ser.series != s;
-        if (value.type == TypeId::Char || other_string)
-            return append_text(s, value);
-    }
+    if (rounds == 1 && pos == s->tail)
+        if (int64_t added = append_directly(s, takes, value, only); added >= 0) return added;
     return insert_rounds(s, pos, material_for(takes, target, value, only), takes, rounds);
 }
 

@@ -73,6 +73,11 @@ The refinements come from the declarations the boot text makes:
 == ["ab3.5" "ab1x" #{014142} #{0132} 5]
 >> s: "xy" append s s
 == "xyxy"
+;; onto a block, one value goes in whole but a block, which is spliced (also itself)
+>> b: [1] append b first [(p)] append b first [a/b] append b 'w append/only b [x] append b none
+== [1 (p) a/b w [x] none]
+>> b: [1 2] append b b
+== [1 2 1 2]
 >> s: "xy" reduce [copy append next s next "abc" copy append s #"!" copy append s tail "q" append s next s]
 == ["xybc" "xybc!" "xybc!" "xybc!ybc!"]
 
