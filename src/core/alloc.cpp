@@ -20,6 +20,12 @@ namespace qv {
 
 namespace {
 
+void (*reclaim_hook)() = nullptr;
+
+void before_reclaim() {
+    if (reclaim_hook) reclaim_hook();
+}
+
 [[noreturn]] void out_of_memory(std::size_t bytes) {
     std::fprintf(stderr, "** out of memory (%zu bytes)\n", bytes);
     std::abort();
@@ -87,6 +93,7 @@ void alloc_init() {
     GC_expand_hp(initial_heap_bytes);
     // Scanned whole, like ordinary traced memory, but not cleared.
     uncleared_kind = int(GC_new_kind(GC_new_free_list(), GC_DS_LENGTH, 1, 0));
+    GC_set_start_callback(before_reclaim);
 }
 
 void* alloc_traced(std::size_t bytes) { return checked(GC_MALLOC(bytes), bytes); }
@@ -243,6 +250,7 @@ std::size_t alloc_heap_bytes() { return live_bytes; }
 bool alloc_collects() { return false; }
 
 void alloc_release_all() {
+    before_reclaim();
     while (registry.next != &registry) {
         BlockHeader* h = registry.next;
         unlink(h);
@@ -251,6 +259,8 @@ void alloc_release_all() {
 }
 
 #endif
+
+void alloc_on_reclaim(void (*forget)()) { reclaim_hook = forget; }
 
 namespace {
 

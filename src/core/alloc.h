@@ -53,6 +53,12 @@ bool alloc_collects();
 // series or context made before the call is invalid afterwards.
 void alloc_release_all();
 
+// A function to run before memory may be reclaimed (at the start of each
+// collection, and in `alloc_release_all`): from then on an address may be
+// handed out again, so whatever knows objects by address forgets them.
+// One may be set; it must not allocate.
+void alloc_on_reclaim(void (*forget)());
+
 // Runs `fn(arg)` on a fresh thread with a stack of `stack_bytes` that the
 // collector knows about, and waits for it. Returns fn's result.
 int alloc_run_on_stack(std::size_t stack_bytes, int (*fn)(void*), void* arg);

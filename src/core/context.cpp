@@ -25,6 +25,13 @@ struct ContextIndex {
 
 namespace {
 
+void (*epoch_hook)() = nullptr;
+
+void move_epoch() {
+    context_epoch++;
+    if (epoch_hook) epoch_hook();
+}
+
 constexpr int32_t initial_capacity = 4;
 constexpr int32_t index_threshold = 12;  // below this many entries a scan is cheaper
 
@@ -97,24 +104,24 @@ void grow(Context* ctx) {
 Context* context_new() { return context_new_child(nullptr); }
 
 Context* context_new_child(Context* parent) {
-    static uint64_t serials = 0;
     // The first entries are allocated with the context, right after it: one
     // allocation instead of two for every object; they move out when it grows.
     static_assert(sizeof(Context) % alignof(Value) == 0);
     void* block = alloc_traced(sizeof(Context) + entry_bytes(initial_capacity));
     auto* ctx = new (block) Context();
     ctx->refcount = 1;
-    ctx->serial = ++serials;
     place_entries(ctx, ctx + 1, initial_capacity);
     ctx->parent = parent;
     return ctx;
 }
 
+void context_on_epoch(void (*forget)()) { epoch_hook = forget; }
+
 int32_t context_find_indexed(const Context* ctx, const Symbol* name) { return index_get(ctx->index, name->folded); }
 
 int32_t context_append(Context* ctx, Symbol* name, const Value& value) {
     Value copy = value;  // value may be a slot of this context
-    if (ctx->observed) context_epoch++;
+    if (ctx->observed) move_epoch();
     if (ctx->count == ctx->capacity) grow(ctx);
     int32_t i = ctx->count++;
     ctx->names[i] = name;
@@ -139,7 +146,7 @@ void context_set(Context* ctx, Symbol* name, const Value& value) {
 
 void context_truncate(Context* ctx, int32_t count) {
     if (count < 0) count = 0;
-    if (ctx->count > count && ctx->observed) context_epoch++;
+    if (ctx->count > count && ctx->observed) move_epoch();
     while (ctx->count > count) {
         int32_t i = --ctx->count;
         if (ctx->index) index_slot(ctx->index, ctx->names[i]->folded).entry = ctx->shadowed[i];

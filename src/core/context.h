@@ -28,7 +28,6 @@ struct Context {
     ContextIndex* index;  // null while the context is small
     int32_t* shadowed;    // with an index: the older entry each entry hides, or -1
                           // (made with the index)
-    uint64_t serial;      // unique for the life of the process
     bool observed;        // some remembered lookup has passed through it
     bool mixed_case;      // some name differs from its case-folded form
 };
@@ -42,6 +41,9 @@ extern Context* current_context;
 // epoch stands still. Contexts nobody has looked through yet (a new object
 // filling its fields, a fresh frame) change without disturbing anyone.
 extern uint64_t context_epoch;
+// A function to run whenever the epoch moves on, for caches that forget
+// then rather than compare epochs. One may be set; it must not allocate.
+void context_on_epoch(void (*forget)());
 
 Context* context_new();
 Context* context_new_child(Context* parent);

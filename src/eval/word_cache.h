@@ -2,14 +2,16 @@
 //
 // A word cell in a block being evaluated keeps, in its spare `extra` field,
 // the number of an entry that remembers the slot a lookup of its name from a
-// start context gave, and in which context epoch. Every entry carries its
-// whole key, so a cell copied with its number, or a number whose entry was
-// handed to another cell, only makes a miss, never a wrong answer.
+// start context gave. Every entry carries its whole key, so a cell copied
+// with its number, or a number whose entry was handed to another cell, only
+// makes a miss, never a wrong answer.
 //
-// The start context is known by its serial number, not its address: the
-// table is no collector root, and a context made later at the address of a
-// collected one must not match. The slot needs no such care: it belongs to
-// the start context or one of its parents, alive as long as the start is.
+// An answer holds while no observed context gains or loses an entry (see
+// `context_epoch`), and the start is known by its address while no memory
+// is reclaimed (a context made later may take the address of a collected
+// one): whenever either happens, every entry is forgotten. The slot needs no
+// such care: it belongs to the start context or one of its parents, alive
+// as long as the start is.
 #pragma once
 
 #include <cstdint>
@@ -25,14 +27,14 @@ namespace qv {
 namespace word_cache {
 
 struct Entry {
-    uint64_t epoch;
-    uint64_t start;  // serial of the start context
+    const Context* start;  // null in a forgotten entry
     const Symbol* name;
     Value* slot;  // null: the name is nowhere on the chain
 };
 
 constexpr uint32_t entry_count = 1u << 14;
-extern Entry* entries;
+// Entry 0, which cells without an entry name, is never filled.
+extern Entry entries[entry_count];
 
 // Looks the name up and remembers the answer for the cell.
 Value* lookup_and_remember(Value& cell, Context* start);
@@ -42,11 +44,8 @@ Value* lookup_and_remember(Value& cell, Context* start);
 // `lookup_word`(start, the cell's name), remembered in the cell.
 inline Value* cached_lookup(Value& cell, Context* start) {
     using namespace word_cache;
-    uint32_t number = uint32_t(cell.extra) - 1;  // cells without an entry hold 0
-    if (number < entry_count) {
-        const Entry& e = entries[number];
-        if (e.epoch == context_epoch && e.start == start->serial && e.name == cell.as.word.name) return e.slot;
-    }
+    const Entry& e = entries[uint32_t(cell.extra) & (entry_count - 1)];
+    if (e.start == start && e.name == cell.as.word.name) return e.slot;
     return lookup_and_remember(cell, start);
 }
 

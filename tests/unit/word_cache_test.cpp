@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/alloc.h"
 #include "core/bind.h"
 #include "core/context.h"
 #include "core/series.h"
@@ -124,4 +125,18 @@ TEST(WordCache, SetWordsBoundToAContextWithoutTheNameAddIt) {
         EXPECT_EQ(context_find(child, name)->as.integer, 2);
     }
     EXPECT_EQ(child->count, fillers + 1);
+}
+
+// Entries know their start context by address, which a context made after a
+// collection may share with a collected one: a collection forgets them all.
+TEST(WordCache, ACollectionForgetsWhatWasRemembered) {
+    Context* start = context_new_child(root_context);
+    context_append(start, intern("cached-collected"), integer(8));
+    Value cell = builders::word("cached-collected");
+    ASSERT_NE(cached_lookup(cell, start), nullptr);
+    const word_cache::Entry& entry = word_cache::entries[uint32_t(cell.extra) & (word_cache::entry_count - 1)];
+    EXPECT_EQ(entry.start, start);
+    alloc_collect();
+    EXPECT_EQ(entry.start, alloc_collects() ? nullptr : start);
+    EXPECT_EQ(cached_lookup(cell, start)->as.integer, 8);
 }
