@@ -51,13 +51,46 @@ uint32_t entry_for(Value& cell, const Context* start) {
     return number;
 }
 
+Value* fill(uint32_t number, Context* start, const Symbol* name) {
+    note_filled(number);
+    entries[number] = {start, name, lookup_word_observed(start, name)};
+    return entries[number].slot;
+}
+
+// The entry of a name looked up from a context, found by hashing the two
+// (never entry 0).
+uint32_t hashed_entry(const Context* start, const Symbol* name) {
+    uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(start)) ^ uint64_t(reinterpret_cast<uintptr_t>(name)) * 31;
+    return (uint32_t((key * 0x9E3779B97F4A7C15ull) >> 40) & (entry_count - 1)) | 1;
+}
+
+// A cell met for the first time in a small context that no remembered
+// lookup has passed through: the fields of a new object, looked up from a
+// fresh copy of its spec. Remembering such lookups would fill an entry per
+// object; instead the context is scanned, and a name it lacks is looked up
+// from its parent in an entry found by hashing, which the next object's
+// copy of the cell finds again. The cell keeps that entry's number, so that
+// a cell met again takes the usual way from then on.
+Value* lookup_through_fresh(Value& cell, Context* start) {
+    const Symbol* name = cell.as.word.name;
+    int32_t own = context_scan(start, name->folded);
+    if (own >= 0) return &start->values[own];
+    uint32_t number = hashed_entry(start->parent, name);
+    cell.extra = int32_t(number);
+    const Entry& e = entries[number];
+    if (e.start == start->parent && e.name == name) return e.slot;
+    return fill(number, start->parent, name);
+}
+
+bool is_fresh(const Value& cell, const Context* start) {
+    return cell.extra == 0 && !start->observed && !start->index && start->parent;
+}
+
 }  // namespace
 
 Value* lookup_and_remember(Value& cell, Context* start) {
-    uint32_t number = entry_for(cell, start);
-    note_filled(number);
-    entries[number] = {start, cell.as.word.name, lookup_word_observed(start, cell.as.word.name)};
-    return entries[number].slot;
+    if (is_fresh(cell, start)) return lookup_through_fresh(cell, start);
+    return fill(entry_for(cell, start), start, cell.as.word.name);
 }
 
 }  // namespace qv::word_cache

@@ -130,13 +130,31 @@ TEST(WordCache, SetWordsBoundToAContextWithoutTheNameAddIt) {
 // Entries know their start context by address, which a context made after a
 // collection may share with a collected one: a collection forgets them all.
 TEST(WordCache, ACollectionForgetsWhatWasRemembered) {
-    Context* start = context_new_child(root_context);
-    context_append(start, intern("cached-collected"), integer(8));
+    context_set(root_context, intern("cached-collected"), integer(8));
     Value cell = builders::word("cached-collected");
-    ASSERT_NE(cached_lookup(cell, start), nullptr);
+    ASSERT_NE(cached_lookup(cell, root_context), nullptr);
     const word_cache::Entry& entry = word_cache::entries[uint32_t(cell.extra) & (word_cache::entry_count - 1)];
-    EXPECT_EQ(entry.start, start);
+    EXPECT_EQ(entry.start, root_context);
     alloc_collect();
-    EXPECT_EQ(entry.start, alloc_collects() ? nullptr : start);
-    EXPECT_EQ(cached_lookup(cell, start)->as.integer, 8);
+    EXPECT_EQ(entry.start, alloc_collects() ? nullptr : root_context);
+    EXPECT_EQ(cached_lookup(cell, root_context)->as.integer, 8);
+}
+
+// A fresh cell (as in a new copy of an object's spec) looked up from a new
+// small context: the context's own entry wins, else the parent's answer,
+// also when the context gains the name after the cell was first met.
+TEST(WordCache, FreshCellsInNewContextsAnswerAsLookupsDo) {
+    Symbol* name = intern("cached-fresh");
+    context_set(root_context, name, integer(1));
+    for (int round = 0; round < 4; round++) {
+        Context* object = context_new_child(root_context);
+        context_append(object, intern("other-field"), integer(0));
+        if (round % 2) context_append(object, name, integer(10 + round));
+        Value cell = builders::word("cached-fresh");
+        EXPECT_EQ(cached_lookup(cell, object)->as.integer, round % 2 ? 10 + round : 1);
+        if (round % 2 == 0) {
+            context_append(object, name, integer(20 + round));
+            EXPECT_EQ(cached_lookup(cell, object)->as.integer, 20 + round);
+        }
+    }
 }
