@@ -229,7 +229,7 @@ void call_lean(Value& out, FunctionRecord* f, const Value& block, int64_t& posit
         for (int32_t i = 0; i < f->arg_count; i++) slots[i] = args[i];
         finish_call(out, f, slots, nullptr, 0, block, position);
     } else if (!f->is_native) {
-        call_function(out, f, args, f->arg_count);
+        call_user_function(out, f, args, f->arg_count);
     } else {
         NativeScope scope(f);
         native_table[f->native_index].fn(out, args, f->arg_count);

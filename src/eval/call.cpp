@@ -88,10 +88,11 @@ void take_returned_value(Value& out) {
     }
 }
 
+}  // namespace
+
 // Out of line, so that calls of natives, the most frequent, do not pay for
 // the set-up of this one.
-[[gnu::noinline]] void call_user_function(Value& out, FunctionRecord* f, Value* args, int count) {
-    if (f->shortcut && f->shortcut(out, f, args, count)) return;
+[[gnu::noinline]] void run_function_body(Value& out, FunctionRecord* f, Value* args, int count) {
     Context* frame = f->frame ? f->frame : context_new_child(current_context);
     {
         CallScope call(f);
@@ -102,8 +103,6 @@ void take_returned_value(Value& out) {
     }
     take_returned_value(out);
 }
-
-}  // namespace
 
 void call_function(Value& out, FunctionRecord* f, Value* args, int count) {
     if (f->is_routine) {

@@ -41,6 +41,14 @@ extern const ActiveCall* innermost_call;
 
 // Calls a record with ready argument slots.
 void call_function(Value& out, FunctionRecord* f, Value* args, int count);
+// `call_function` of a user function: its body evaluated in its frame,
+// which holds the arguments while it runs.
+void run_function_body(Value& out, FunctionRecord* f, Value* args, int count);
+// The same, or its shortcut when one stands and can answer.
+inline void call_user_function(Value& out, FunctionRecord* f, Value* args, int count) {
+    if (f->shortcut && f->shortcut(out, f, args, count)) return;
+    run_function_body(out, f, args, count);
+}
 // Whether a call of f may hand its gathered arguments to
 // `call_filling_frame`: the frame holds just the arguments, in order (see
 // `FunctionRecord::frame_is_arguments`), and no shortcut stands for the body.
