@@ -60,10 +60,9 @@ Value* assigned_slot(Value& cell) {
     return slot;
 }
 
-// Out of line, below: their nested evaluation would make every step pay
-// for a heavier entry.
+// Out of line, below: its nested evaluation would make every step pay for
+// a heavier entry.
 void eval_set_word(Value& out, Series* s, int64_t at, const Value& block, int64_t& position);
-void eval_paren(Value& out, const Value& paren);
 
 void eval_get_word(Value& out, Value& word) {
     Value* slot = cached_resolve(word);
@@ -117,7 +116,7 @@ namespace {
             out = v;
             out.type = TypeId::Word;
             break;
-        case TypeId::Paren: eval_paren(out, v); break;
+        case TypeId::Paren: do_block(out, v); break;
         case TypeId::Path: eval_path(out, v, block, position); break;
         case TypeId::SetPath: eval_set_path(out, v, block, position); break;
         case TypeId::GetPath: eval_get_path(out, v); break;
@@ -204,23 +203,17 @@ namespace {
     out = value;
 }
 
-// `eval_block` of a paren in the current context, without the checks a
-// block from anywhere needs.
-[[gnu::noinline]] void eval_paren(Value& out, const Value& paren) {
-    Series* s = paren.as.ser.series;
-    if (!s) {
-        out = paren;
-        return;
-    }
+}  // namespace
+
+void eval_body(Value& out, const Value& block) {
+    Series* s = block.as.ser.series;
     check_stack();
-    const Value body = paren;  // the paren's cell may change while it runs
+    const Value body = block;  // the block's cell may change while it runs
     Context* saved = current_context;
     set_unset(out);
     for (int64_t position = 0; position < s->tail && control_signal == 0;) expression(out, body, s, position);
     current_context = saved;
 }
-
-}  // namespace
 
 void eval_expr(Value& out, const Value& block, int64_t& position) {
     check_stack();

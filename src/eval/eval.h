@@ -56,8 +56,16 @@ void eval_expr(Value& out, const Value& block, int64_t& position);
 // last expression's value (unset for none); returns the position reached.
 // A value that is not a block or paren evaluates to itself.
 int64_t eval_block(Value& out, const Value& block, int64_t start, Context* ctx);
+// `eval_block` of a block or paren with a series, from element 0 in the
+// present context.
+[[gnu::noinline]] void eval_body(Value& out, const Value& body);
 // `eval_block` from element 0 in the present context.
-inline void do_block(Value& out, const Value& block) { eval_block(out, block, 0, current_context); }
+inline void do_block(Value& out, const Value& block) {
+    if ((block.type == TypeId::Block || block.type == TypeId::Paren) && block.as.ser.series)
+        eval_body(out, block);
+    else
+        out = block;
+}
 // Evaluates every expression of a block or paren from its index into a new
 // block; other values are returned unchanged.
 void reduce_block(Value& out, const Value& value);
