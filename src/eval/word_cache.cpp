@@ -1,14 +1,16 @@
 #include "eval/word_cache.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "core/alloc.h"
 
 namespace qv::word_cache {
 
-// Zeroed entries are forgotten ones; pages of entries never used stay
-// untouched.
-Entry entries[entry_count];
+// Zeroed entries are forgotten ones; calloc leaves the pages of entries
+// never used untouched, and the collector does not scan them: the table
+// keeps nothing alive (it is emptied at every collection).
+Entry* const entries = static_cast<Entry*>(std::calloc(entry_count, sizeof(Entry)));
 
 namespace {
 
@@ -18,7 +20,7 @@ uint32_t next_free = 1;
 
 // The entries filled since all were last forgotten, to forget just those;
 // when more were filled than the list holds, the whole table is cleared.
-uint32_t filled[entry_count];
+uint32_t* const filled = static_cast<uint32_t*>(std::calloc(entry_count, sizeof(uint32_t)));
 uint32_t filled_count = 0;
 bool filled_more = false;
 
@@ -31,7 +33,7 @@ void note_filled(uint32_t number) {
 
 void forget_all() {
     if (filled_more)
-        std::memset(static_cast<void*>(entries), 0, sizeof entries);
+        std::memset(static_cast<void*>(entries), 0, entry_count * sizeof(Entry));
     else
         for (uint32_t i = 0; i < filled_count; i++) entries[filled[i]] = Entry{};
     filled_count = 0;

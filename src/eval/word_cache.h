@@ -34,7 +34,7 @@ struct Entry {
 
 constexpr uint32_t entry_count = 1u << 14;
 // Entry 0, which cells without an entry name, is never filled.
-extern Entry entries[entry_count];
+extern Entry* const entries;
 
 // Looks the name up and remembers the answer for the cell.
 Value* lookup_and_remember(Value& cell, Context* start);
