@@ -150,24 +150,4 @@ Value& make_image(Value& out, int width, int height) {
     return out;
 }
 
-Value unset_value() {
-    Value v;
-    return set_unset(v);
-}
-
-Value logic_value(bool flag) {
-    Value v;
-    return set_logic(v, flag);
-}
-
-Value integer_value(int64_t n) {
-    Value v;
-    return set_integer(v, n);
-}
-
-Value decimal_value(double d) {
-    Value v;
-    return set_decimal(v, d);
-}
-
 }  // namespace qv

@@ -154,9 +154,21 @@ Value& make_bitset(Value& out);  // 32 zero bytes
 
 // Value-returning shorthands for the common scalars.
 inline Value none_value() { return Value{}; }
-Value unset_value();
-Value logic_value(bool flag);
-Value integer_value(int64_t n);
-Value decimal_value(double d);
+inline Value unset_value() {
+    Value v;
+    return set_unset(v);
+}
+inline Value logic_value(bool flag) {
+    Value v;
+    return set_logic(v, flag);
+}
+inline Value integer_value(int64_t n) {
+    Value v;
+    return set_integer(v, n);
+}
+inline Value decimal_value(double d) {
+    Value v;
+    return set_decimal(v, d);
+}
 
 }  // namespace qv
