@@ -67,16 +67,14 @@ uint32_t hashed_entry(const Context* start, const Symbol* name) {
 }
 
 // A cell met for the first time in a small context that no remembered
-// lookup has passed through: the fields of a new object, looked up from a
-// fresh copy of its spec. Remembering such lookups would fill an entry per
-// object; instead the context is scanned, and a name it lacks is looked up
-// from its parent in an entry found by hashing, which the next object's
-// copy of the cell finds again. The cell keeps that entry's number, so that
-// a cell met again takes the usual way from then on.
-Value* lookup_through_fresh(Value& cell, Context* start) {
+// lookup has passed through, lacking the name: a word of a new object's
+// spec, looked up from a fresh copy of it, that is not one of the fields.
+// Remembering such lookups would fill an entry per object; instead the name
+// is looked up from the context's parent in an entry found by hashing,
+// which the next object's copy of the cell finds again. The cell keeps that
+// entry's number, so that a cell met again takes the usual way from then on.
+Value* lookup_past_fresh(Value& cell, Context* start) {
     const Symbol* name = cell.as.word.name;
-    int32_t own = context_scan(start, name->folded);
-    if (own >= 0) return &start->values[own];
     uint32_t number = hashed_entry(start->parent, name);
     cell.extra = int32_t(number);
     const Entry& e = entries[number];
@@ -84,14 +82,15 @@ Value* lookup_through_fresh(Value& cell, Context* start) {
     return fill(number, start->parent, name);
 }
 
-bool is_fresh(const Value& cell, const Context* start) {
-    return cell.extra == 0 && !start->observed && !start->index && start->parent;
+bool is_fresh_without(const Value& cell, const Context* start) {
+    return cell.extra == 0 && !start->observed && !start->index && start->parent &&
+           context_scan(start, cell.as.word.name->folded) < 0;
 }
 
 }  // namespace
 
 Value* lookup_and_remember(Value& cell, Context* start) {
-    if (is_fresh(cell, start)) return lookup_through_fresh(cell, start);
+    if (is_fresh_without(cell, start)) return lookup_past_fresh(cell, start);
     return fill(entry_for(cell, start), start, cell.as.word.name);
 }
 
