@@ -80,7 +80,6 @@ private:
     ActiveCall call_;
 };
 
-
 void take_returned_value(Value& out) {
     if (control_signal == 2) {
         control_signal = 0;
