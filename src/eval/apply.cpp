@@ -220,7 +220,7 @@ const int row_make = native_index("make");
 // few cells here rather than the padded slots of a full call (a function's
 // refinements then read as not used). Given a refinement, it is a full call
 // after all.
-void call_lean(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
+[[gnu::noinline]] void call_lean(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
     Value args[lean_arg_limit];
     for (int32_t i = 0; i < f->arg_count; i++) gather_evaluated(args[i], block, position);
     if (f->refinement_count && refinement_follows(block, position)) {
@@ -259,7 +259,10 @@ void apply_with_refinements(Value& out, const Value& callee, const Value& block,
 }
 
 void call_from_block(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
-    call_with_refinements(out, f, block, position, nullptr, 0);
+    if (f && f->lean)
+        call_lean(out, f, block, position);
+    else
+        call_with_refinements(out, f, block, position, nullptr, 0);
 }
 
 void apply_from_block(Value& out, const Value& callee, const Value& block, int64_t& position) {
