@@ -236,6 +236,19 @@ const int row_make = native_index("make");
     }
 }
 
+// A function whose frame takes just its arguments (all evaluated): they are
+// gathered into as many cells, which trade places with the frame's values,
+// unless the frame has gained words while they were evaluated.
+[[gnu::noinline]] void call_with_frame_arguments(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
+    StackScope scope;
+    Value* slots = scope.take_raw(f->arg_count);
+    for (int32_t i = 0; i < f->arg_count; i++) gather_evaluated(slots[i], block, position);
+    if (fills_frame(f))
+        call_filling_frame(out, f, slots);
+    else
+        call_user_function(out, f, slots, f->arg_count);
+}
+
 void call_with_refinements(Value& out, FunctionRecord* f, const Value& block, int64_t& position,
                            Symbol* const* refinements, int refinement_count) {
     if (!f)
@@ -261,6 +274,8 @@ void apply_with_refinements(Value& out, const Value& callee, const Value& block,
 void call_from_block(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
     if (f && f->lean)
         call_lean(out, f, block, position);
+    else if (f && fills_frame(f))
+        call_with_frame_arguments(out, f, block, position);
     else
         call_with_refinements(out, f, block, position, nullptr, 0);
 }
