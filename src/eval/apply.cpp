@@ -222,7 +222,8 @@ const int row_make = native_index("make");
 // after all.
 [[gnu::noinline]] void call_lean(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
     Value args[lean_arg_limit];
-    for (int32_t i = 0; i < f->arg_count; i++) gather_evaluated(args[i], block, position);
+    const int32_t count = f->arg_count;
+    for (int32_t i = 0; i < count; i++) gather_evaluated(args[i], block, position);
     if (f->refinement_count && refinement_follows(block, position)) {
         StackScope scope;
         Value* slots = call_slots(scope, f);
@@ -241,8 +242,9 @@ const int row_make = native_index("make");
 // unless the frame has gained words while they were evaluated.
 [[gnu::noinline]] void call_with_frame_arguments(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
     StackScope scope;
-    Value* slots = scope.take_raw(f->arg_count);
-    for (int32_t i = 0; i < f->arg_count; i++) gather_evaluated(slots[i], block, position);
+    const int32_t count = f->arg_count;
+    Value* slots = scope.take_raw(count);
+    for (int32_t i = 0; i < count; i++) gather_evaluated(slots[i], block, position);
     if (fills_frame(f))
         call_filling_frame(out, f, slots);
     else
