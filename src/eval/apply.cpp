@@ -104,10 +104,12 @@ bool refinement_follows(const Value& block, int64_t position) {
 
 // An argument that starts with a value that evaluates to itself, or with a
 // word that holds no function, takes that value straight, and then any
-// operators after it. Anything else is evaluated as an expression.
+// operators after it. Anything else is evaluated as an expression. The
+// block is the one being evaluated, just past the callee's word: it has its
+// series, and the position is not negative.
 void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
     Series* s = block.as.ser.series;
-    if (!s || position < 0 || position >= s->tail) {
+    if (position >= s->tail) {
         eval_expr(slot, block, position);
         return;
     }
