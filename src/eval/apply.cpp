@@ -19,9 +19,8 @@ namespace {
 // through; a few spare none slots keep such reads inside the array.
 constexpr int32_t min_native_slots = 8;
 
-bool at_end(const Value& block, int64_t position) {
-    return !block.as.ser.series || position >= block.as.ser.series->tail;
-}
+// Every block here is the one being evaluated, which has its series.
+bool at_end(const Value& block, int64_t position) { return position >= block.as.ser.series->tail; }
 
 const Value& element(const Value& block, int64_t position) { return series_values(block.as.ser.series)[position]; }
 
@@ -105,8 +104,7 @@ bool refinement_follows(const Value& block, int64_t position) {
 // An argument that starts with a value that evaluates to itself, or with a
 // word that holds no function, takes that value straight, and then any
 // operators after it. Anything else is evaluated as an expression. The
-// block is the one being evaluated, just past the callee's word: it has its
-// series, and the position is not negative.
+// position, just past the callee's word, is not negative.
 void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
     Series* s = block.as.ser.series;
     if (position >= s->tail) {
