@@ -46,7 +46,7 @@ struct AppendRoute {
     // Where the body's words find their natives, as looked up (first when
     // the route is attached) in the epoch `slots_epoch`: a slot stays where
     // it is while the epoch stands still.
-    Value* slots[append_native_count] = {};
+    const Value* slots[append_native_count] = {};
     uint64_t slots_epoch = 0;
 };
 AppendRoute* append_route_state = nullptr;
@@ -77,12 +77,18 @@ bool plain_series(const Value& v) {
     }
 }
 
+// Stands for the slot of a word found nowhere: it holds no native.
+const Value no_slot{};
+
 // The slots the body's words that name the natives find, looked up as the
 // body's evaluation would: from the function's frame.
 void find_native_slots(AppendRoute& route) {
     Value* cells[append_native_count];
     append_native_cells(route.function->body, cells);
-    for (int i = 0; i < append_native_count; i++) route.slots[i] = cached_lookup(*cells[i], route.function->frame);
+    for (int i = 0; i < append_native_count; i++) {
+        const Value* slot = cached_lookup(*cells[i], route.function->frame);
+        route.slots[i] = slot ? slot : &no_slot;
+    }
     route.slots_epoch = context_epoch;
 }
 
@@ -94,7 +100,7 @@ bool append_unchanged(FunctionRecord* f) {
     if (route.slots_epoch != context_epoch) find_native_slots(route);
     for (int i = 0; i < append_native_count; i++) {
         const Value* slot = route.slots[i];
-        if (!slot || slot->type != TypeId::Native || slot->as.fn != route.natives[i]) return false;
+        if (slot->type != TypeId::Native || slot->as.fn != route.natives[i]) return false;
     }
     return true;
 }
@@ -128,7 +134,7 @@ void attach_append() {
     route.frame_count = f->frame->count;
     find_native_slots(route);
     for (int i = 0; i < append_native_count; i++) {
-        if (!route.slots[i] || route.slots[i]->type != TypeId::Native) return;
+        if (route.slots[i]->type != TypeId::Native) return;
         route.natives[i] = route.slots[i]->as.fn;
     }
     f->shortcut = append_shortcut;
