@@ -76,6 +76,16 @@ void index_build(Context* ctx) {
     for (int32_t i = 0; i < ctx->count; i++) index_add(ctx, i);
 }
 
+// Entry i was appended to a context that has an index or is big enough to
+// need one. Names dropped by truncation stay in the index, so it is rebuilt
+// (from the live entries only) when it fills, not just when the context grows.
+[[gnu::noinline]] void index_appended(Context* ctx, int32_t i) {
+    if (ctx->index && ctx->index->used * 2 < ctx->index->mask)
+        index_add(ctx, i);
+    else
+        index_build(ctx);
+}
+
 // Values and names share one block: values first (the collector traces
 // them), then the names (symbols live outside the collected heap).
 size_t entry_bytes(int32_t capacity) { return (sizeof(Value) + sizeof(Symbol*)) * size_t(capacity); }
@@ -88,7 +98,7 @@ void place_entries(Context* ctx, void* block, int32_t capacity) {
 
 void allocate_entries(Context* ctx, int32_t capacity) { place_entries(ctx, alloc_traced(entry_bytes(capacity)), capacity); }
 
-void grow(Context* ctx) {
+[[gnu::noinline]] void grow(Context* ctx) {
     Value* values = ctx->values;
     Symbol** names = ctx->names;
     allocate_entries(ctx, ctx->capacity * 2);
@@ -127,13 +137,7 @@ int32_t context_append(Context* ctx, Symbol* name, const Value& value) {
     ctx->names[i] = name;
     if (name->folded != name) ctx->mixed_case = true;
     ctx->values[i] = copy;
-    // Names dropped by truncation stay in the index, so it is rebuilt (from the
-    // live entries only) when it fills, not just when the context grows.
-    bool index_full = ctx->index && ctx->index->used * 2 >= ctx->index->mask;
-    if (ctx->index && !index_full)
-        index_add(ctx, i);
-    else if (index_full || ctx->count >= index_threshold)
-        index_build(ctx);
+    if (ctx->index || ctx->count >= index_threshold) index_appended(ctx, i);
     return i;
 }
 
