@@ -30,10 +30,6 @@ namespace {
 
 bool is_callable(TypeId t) { return t == TypeId::Native || t == TypeId::Function || t == TypeId::Routine; }
 
-bool is_evaluable_block(const Value& v) {
-    return (v.type == TypeId::Block || v.type == TypeId::Paren) && v.as.ser.series;
-}
-
 // A native declared by native [...] or action [...] finds its table row by
 // the name it is first assigned to; a function simply takes that name.
 void name_on_assignment(Symbol* name, Value& value) {

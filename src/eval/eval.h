@@ -56,12 +56,16 @@ void eval_expr(Value& out, const Value& block, int64_t& position);
 // last expression's value (unset for none); returns the position reached.
 // A value that is not a block or paren evaluates to itself.
 int64_t eval_block(Value& out, const Value& block, int64_t start, Context* ctx);
-// `eval_block` of a block or paren with a series, from element 0 in the
-// present context.
+// A block or paren with a series: what evaluation steps through; any other
+// value evaluates to itself.
+inline bool is_evaluable_block(const Value& v) {
+    return (v.type == TypeId::Block || v.type == TypeId::Paren) && v.as.ser.series;
+}
+// `eval_block` of an evaluable block, from element 0 in the present context.
 [[gnu::noinline]] void eval_body(Value& out, const Value& body);
 // `eval_block` from element 0 in the present context.
 inline void do_block(Value& out, const Value& block) {
-    if ((block.type == TypeId::Block || block.type == TypeId::Paren) && block.as.ser.series)
+    if (is_evaluable_block(block))
         eval_body(out, block);
     else
         out = block;

@@ -13,8 +13,6 @@ namespace qv {
 
 namespace {
 
-bool is_body(const Value& v) { return (v.type == TypeId::Block || v.type == TypeId::Paren) && v.as.ser.series; }
-
 const Value& element(const Value& block, int64_t i) { return series_values(block.as.ser.series)[i]; }
 bool before_tail(const Value& block, int64_t i) { return i < block.as.ser.series->tail; }
 
@@ -29,7 +27,7 @@ void conditional(Value& out, bool taken, const Value& branch) {
 // one decides: for all the first false result (giving none), for any the
 // first true one (giving it). A break, return or exit gives none.
 void scan_expressions(Value& out, const Value& block, bool want_truthy) {
-    if (!is_body(block)) {
+    if (!is_evaluable_block(block)) {
         out = block;
         return;
     }
@@ -145,7 +143,7 @@ void native_switch(Value& out, Value* args, int count) {
     bool matched = false;
     for (int64_t pos = 0; before_tail(cases, pos); pos++) {
         Value candidate = element(cases, pos);
-        if (!is_body(candidate)) {
+        if (!is_evaluable_block(candidate)) {
             matched = matched || switch_matches(candidate, value);
         } else if (matched) {
             do_block(out, candidate);
