@@ -133,6 +133,13 @@ void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
     for (int32_t i = 0; i < n; i++) set_none(cells[i]);
 }
 
+// n cells, all none.
+Value* none_slots(StackScope& scope, int32_t n) {
+    Value* slots = scope.take_raw(n);
+    set_none_cells(slots, n);
+    return slots;
+}
+
 // A call's argument slots, those past its fixed arguments none.
 Value* call_slots(StackScope& scope, const FunctionRecord* f) {
     int32_t size = f->is_native && f->slot_count < min_native_slots ? min_native_slots : f->slot_count;
@@ -171,7 +178,7 @@ bool is_applicable(const Value& v) { return v.type == TypeId::Function || v.type
 // arguments that follow.
 void apply_do(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
     StackScope scope;
-    Value* slots = scope.take(min_native_slots);
+    Value* slots = none_slots(scope, min_native_slots);
     eval_expr(slots[0], block, position);
     if (is_applicable(slots[0]) && slots[0].as.fn) {
         Value callee = slots[0];
@@ -189,7 +196,7 @@ bool is_make_word(const Value& v) {
 // `make` takes as many arguments as the datatype it makes needs.
 void apply_make(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
     StackScope scope;
-    Value* slots = scope.take(min_native_slots);
+    Value* slots = none_slots(scope, min_native_slots);
     eval_expr(slots[0], block, position);
     TypeId made = slots[0].type == TypeId::Datatype ? slots[0].as.datatype : TypeId::None;
     int n = 2;

@@ -150,7 +150,7 @@ void run_flat_spec(Context* object, const Value& written_spec) {
     copy.capacity = original->tail > 0 ? original->tail : 1;
     copy.newline = original->newline;
     copy.inline_buffer = true;  // should it ever grow, its buffer moves to the heap
-    copy.data = scope.take(copy.capacity);
+    copy.data = scope.take_raw(copy.capacity);  // filled below, up to the tail
     copy_cells(series_values(&copy), series_values(original), original->tail);
     Value spec = written_spec;
     spec.as.ser.series = &copy;

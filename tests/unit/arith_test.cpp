@@ -254,7 +254,8 @@ TEST(ArithErrors, DatatypeOperandIsNamedByItsOwnType) {
 // cut to 64 bits is the oracle.
 TEST(ArithWrapping, SumsDifferencesProductsAgainstWideArithmetic) {
     const int64_t edges[] = {0, 1, -1, 2, INT64_MAX, INT64_MIN, INT64_MAX - 1, INT64_MIN + 1,
-                             int64_t(1) << 32, -(int64_t(1) << 31), 3037000500, 0x5DEECE66D, -7777777777777};
+                             int64_t(1) << 32, -(int64_t(1) << 31), 3037000500, 0x5DEECE66D, -7777777777777,
+                             7, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
     auto cut = [](__int128 v) { return int64_t(uint64_t(static_cast<unsigned __int128>(v))); };
     for (int64_t x : edges)
         for (int64_t y : edges) {
