@@ -12,11 +12,6 @@ inline int64_t wrap_mul(int64_t a, int64_t b) { return int64_t(uint64_t(a) * uin
 inline int64_t wrap_neg(int64_t a) { return int64_t(0 - uint64_t(a)); }
 // Truncating division and remainder; y must not be 0. INT64_MIN / -1 wraps.
 inline int64_t wrap_div(int64_t x, int64_t y) { return y == -1 ? wrap_neg(x) : x / y; }
-inline int64_t wrap_rem(int64_t x, int64_t y) {
-    // Most remainders are of small non-negative numbers, which a 32-bit
-    // division (several times faster than a 64-bit one) gives alike.
-    if (((uint64_t(x) | uint64_t(y)) >> 32) == 0) return int64_t(uint32_t(x) % uint32_t(y));
-    return y == -1 ? 0 : x % y;
-}
+inline int64_t wrap_rem(int64_t x, int64_t y) { return y == -1 ? 0 : x % y; }
 
 }  // namespace qv
