@@ -2,7 +2,7 @@
 -- round fills the table afresh.
 print("QELTA 2 clone -- 2.7.8.3.1 (demo21-2026-11-14)")
 
-local rounds, count = 12, 400000
+local rounds, count = 15, 400000
 local seed, total = 42, 0
 local b = {}
 for _ = 1, rounds do

@@ -4,7 +4,7 @@ use strict;
 use warnings;
 
 print "QELTA 2 clone -- 2.7.8.3.1 (demo21-2026-11-14)\n";
-my ($rounds, $count) = (12, 400000);
+my ($rounds, $count) = (15, 400000);
 my ($seed, $total) = (42, 0);
 my @b;
 for (1 .. $rounds) {

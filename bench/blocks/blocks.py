@@ -5,7 +5,7 @@ print("QELTA 2 clone -- 2.7.8.3.1 (demo21-2026-11-14)")
 
 
 def main():
-    rounds, count = 12, 400000
+    rounds, count = 15, 400000
     seed, total = 42, 0
     b = []
     for _ in range(rounds):

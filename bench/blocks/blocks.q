@@ -1,7 +1,7 @@
 QELTA [Title: "Blocks: pseudo-random integers appended to a block, then summed"]
 ; Each round fills the block afresh. Sorting joins this workload when the
 ; language has its sort.
-rounds: 12 count: 400000
+rounds: 15 count: 400000
 seed: 42 total: 0
 b: copy []
 loop rounds [

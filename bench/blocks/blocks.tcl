@@ -3,7 +3,7 @@
 puts "QELTA 2 clone -- 2.7.8.3.1 (demo21-2026-11-14)"
 
 proc main {} {
-    set rounds 12
+    set rounds 15
     set count 400000
     set seed 42
     set total 0

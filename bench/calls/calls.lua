@@ -11,7 +11,7 @@ local function scale(x, by)
 end
 
 local total = 0
-for i = 1, 2000000 do
+for i = 1, 3500000 do
     total = total + add3(i, 1, 2)
     total = total + scale(i)
     total = total + scale(i, 3)

@@ -12,7 +12,7 @@ sub scale {
 }
 
 my $total = 0;
-for my $i (1 .. 2000000) {
+for my $i (1 .. 3500000) {
     $total += add3($i, 1, 2);
     $total += scale($i);
     $total += scale($i, 3);

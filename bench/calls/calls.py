@@ -12,7 +12,7 @@ def scale(x, by=None):
 
 
 total = 0
-for i in range(1, 2_000_001):
+for i in range(1, 3_500_001):
     total = total + add3(i, 1, 2)
     total = total + scale(i)
     total = total + scale(i, 3)

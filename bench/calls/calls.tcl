@@ -12,7 +12,7 @@ proc scale {x {by ""}} {
 
 proc main {} {
     set total 0
-    for {set i 1} {$i <= 2000000} {incr i} {
+    for {set i 1} {$i <= 3500000} {incr i} {
         incr total [add3 $i 1 2]
         incr total [scale $i]
         incr total [scale $i 3]

@@ -10,4 +10,4 @@ sub fib {
     return $n < 2 ? $n : fib($n - 1) + fib($n - 2);
 }
 
-print fib(34), "\n";
+print fib(35), "\n";

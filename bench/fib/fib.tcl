@@ -7,4 +7,4 @@ proc fib {n} {
     return [expr {[fib [expr {$n - 1}]] + [fib [expr {$n - 2}]]}]
 }
 
-puts [fib 34]
+puts [fib 35]

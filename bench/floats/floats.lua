@@ -1,7 +1,7 @@
 -- Floating-point kernel: Mandelbrot escape counts over a grid.
 print("QELTA 2 clone -- 2.7.8.3.1 (demo21-2026-11-14)")
 
-local width, height, limit = 400, 300, 100
+local width, height, limit = 450, 340, 100
 local inside, steps = 0, 0
 for row = 1, height do
     local ci = row * 2.4 / height - 1.2

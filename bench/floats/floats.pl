@@ -3,7 +3,7 @@ use strict;
 use warnings;
 
 print "QELTA 2 clone -- 2.7.8.3.1 (demo21-2026-11-14)\n";
-my ($width, $height, $limit) = (400, 300, 100);
+my ($width, $height, $limit) = (450, 340, 100);
 my ($inside, $steps) = (0, 0);
 for my $row (1 .. $height) {
     my $ci = $row * 2.4 / $height - 1.2;

@@ -2,7 +2,7 @@
 # is the interpreter's banner, which it prints in every mode.
 print("QELTA 2 clone -- 2.7.8.3.1 (demo21-2026-11-14)")
 
-width, height, limit = 400, 300, 100
+width, height, limit = 450, 340, 100
 inside = 0
 steps = 0
 for row in range(1, height + 1):

@@ -1,6 +1,6 @@
 QELTA [Title: "Floating-point kernel: Mandelbrot escape counts over a grid"]
 ; Operators have no precedence: every product is bracketed.
-width: 400 height: 300 limit: 100
+width: 450 height: 340 limit: 100
 inside: 0 steps: 0
 repeat row height [
     ci: (row * 2.4 / height) - 1.2

@@ -2,8 +2,8 @@
 puts "QELTA 2 clone -- 2.7.8.3.1 (demo21-2026-11-14)"
 
 proc main {} {
-    set width 400
-    set height 300
+    set width 450
+    set height 340
     set limit 100
     set inside 0
     set steps 0

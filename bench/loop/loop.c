@@ -4,7 +4,7 @@
 #include <stdio.h>
 
 int main(void) {
-    volatile long limit = 4000000;
+    volatile long limit = 7000000;
     long total = 0;
     for (long i = 1; i <= limit; i++) {
         if (i % 3 == 0) total = total + i;

@@ -3,7 +3,7 @@
 print("QELTA 2 clone -- 2.7.8.3.1 (demo21-2026-11-14)")
 
 local total = 0
-for i = 1, 2000000 do
+for i = 1, 3000000 do
     local p = {x = i, y = i * 2, z = 0}
     p.z = p.x + p.y
     total = total + p.z

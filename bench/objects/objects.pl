@@ -6,7 +6,7 @@ use warnings;
 print "QELTA 2 clone -- 2.7.8.3.1 (demo21-2026-11-14)\n";
 
 my $total = 0;
-for my $i (1 .. 2000000) {
+for my $i (1 .. 3000000) {
     my $p = {x => $i, y => $i * 2, z => 0};
     $p->{z} = $p->{x} + $p->{y};
     $total += $p->{z};

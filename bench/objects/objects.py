@@ -10,7 +10,7 @@ class Point:
 
 
 total = 0
-for i in range(1, 2000001):
+for i in range(1, 3000001):
     p = Point(i, i * 2)
     p.z = p.x + p.y
     total += p.z

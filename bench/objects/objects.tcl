@@ -3,7 +3,7 @@
 puts "QELTA 2 clone -- 2.7.8.3.1 (demo21-2026-11-14)"
 
 set total 0
-for {set i 1} {$i <= 2000000} {incr i} {
+for {set i 1} {$i <= 3000000} {incr i} {
     set p [dict create x $i y [expr {$i * 2}] z 0]
     dict set p z [expr {[dict get $p x] + [dict get $p y]}]
     incr total [dict get $p z]
