@@ -1,10 +1,9 @@
 #include "core/bind.h"
 
-#include <unordered_set>
-
 #include "core/context.h"
 #include "core/function.h"
 #include "core/inline_list.h"
+#include "core/seen_set.h"
 #include "core/series.h"
 
 namespace qv {
@@ -12,27 +11,6 @@ namespace qv {
 namespace {
 
 bool is_bindable_word(TypeId t) { return t == TypeId::Word || t == TypeId::SetWord || t == TypeId::GetWord; }
-
-// Remembers the series (or objects) already walked. Most walks meet a
-// handful, so a short list is searched first and a hash set takes over when
-// it grows.
-class SeenSet {
-public:
-    bool insert(const void* p) {
-        if (!set_.empty()) return set_.insert(p).second;
-        for (std::size_t i = 0; i < list_.size(); i++)
-            if (list_[i] == p) return false;
-        list_.push_back(p);
-        if (list_.size() > list_length)
-            for (std::size_t i = 0; i < list_.size(); i++) set_.insert(list_[i]);
-        return true;
-    }
-
-private:
-    static constexpr std::size_t list_length = 32;
-    InlineList<const void*, list_length + 1> list_;
-    std::unordered_set<const void*> set_;
-};
 
 // Calls visit(word) for every bindable word in the block and its nested blocks.
 template <typename Visit>

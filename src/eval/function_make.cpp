@@ -1,11 +1,12 @@
 // Building function records: spec parsing, frames, defining contexts.
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "core/alloc.h"
 #include "core/bind.h"
 #include "core/context.h"
+#include "core/inline_list.h"
+#include "core/seen_set.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "eval/call.h"
@@ -108,8 +109,10 @@ const Value* find_nested(const Value& block, Predicate wanted) {
         Series* series;
         int64_t next;
     };
-    std::vector<Pending> stack{{block.as.ser.series, 0}};
-    std::vector<Series*> seen{block.as.ser.series};
+    InlineList<Pending, 16> stack;
+    SeenSet seen;
+    stack.push_back({block.as.ser.series, 0});
+    seen.insert(block.as.ser.series);
     while (!stack.empty()) {
         Pending& top = stack.back();
         if (top.next >= top.series->tail) {
@@ -119,10 +122,7 @@ const Value* find_nested(const Value& block, Predicate wanted) {
         const Value& v = series_values(top.series)[top.next++];
         if (wanted(v)) return &v;
         Series* inner = is_any_block(v.type) ? v.as.ser.series : nullptr;
-        if (inner && std::find(seen.begin(), seen.end(), inner) == seen.end()) {
-            seen.push_back(inner);
-            stack.push_back({inner, 0});
-        }
+        if (inner && seen.insert(inner)) stack.push_back({inner, 0});
     }
     return nullptr;
 }
@@ -136,18 +136,18 @@ Context* first_binding(const Value& block) {
 // Blocks and parens hold code; paths are shared freely by shallow copies.
 bool is_code(const Value& v) { return (v.type == TypeId::Block || v.type == TypeId::Paren) && v.as.ser.series; }
 
-bool holds_series(const Value& block, const Series* target) {
-    return block.as.ser.series == target ||
-           find_nested(block, [target](const Value& v) { return is_code(v) && v.as.ser.series == target; });
-}
-
 // Whether the new body, or a block inside it, is part of the text of a
-// function's body.
+// function's body: the series of the body's code are gathered once, then
+// looked for.
 bool written_in(const Value& function_body, const Value& body) {
-    if (holds_series(function_body, body.as.ser.series)) return true;
-    return find_nested(body, [&function_body](const Value& v) {
-        return is_code(v) && holds_series(function_body, v.as.ser.series);
+    SeenSet text;
+    if (is_any_block(function_body.type) && function_body.as.ser.series) text.insert(function_body.as.ser.series);
+    find_nested(function_body, [&text](const Value& v) {
+        if (is_code(v)) text.insert(v.as.ser.series);
+        return false;
     });
+    if (text.contains(body.as.ser.series)) return true;
+    return find_nested(body, [&text](const Value& v) { return is_code(v) && text.contains(v.as.ser.series); });
 }
 
 // The home of a function none of whose words is bound yet. Functions

@@ -1,0 +1,41 @@
+// The series (or other records) a walk over nested blocks has met already.
+// Most walks meet a handful, so a short list is searched first and a hash
+// set takes over when it grows.
+#pragma once
+
+#include <cstddef>
+#include <unordered_set>
+
+#include "core/inline_list.h"
+
+namespace qv {
+
+class SeenSet {
+public:
+    // Adds p; false when it was there already.
+    bool insert(const void* p) {
+        if (contains(p)) return false;
+        if (!set_.empty()) {
+            set_.insert(p);
+            return true;
+        }
+        list_.push_back(p);
+        if (list_.size() > list_length)
+            for (std::size_t i = 0; i < list_.size(); i++) set_.insert(list_[i]);
+        return true;
+    }
+
+    bool contains(const void* p) const {
+        if (!set_.empty()) return set_.count(p) != 0;
+        for (std::size_t i = 0; i < list_.size(); i++)
+            if (list_[i] == p) return true;
+        return false;
+    }
+
+private:
+    static constexpr std::size_t list_length = 32;
+    InlineList<const void*, list_length + 1> list_;
+    std::unordered_set<const void*> set_;
+};
+
+}  // namespace qv
