@@ -56,10 +56,28 @@ void read_spec(const Value& spec, SpecTables& t) {
 }
 
 template <typename T>
-T* heap_copy(const std::vector<T>& items) {
-    T* copy = alloc_array<T>(items.size());
-    if (!items.empty()) std::memcpy(static_cast<void*>(copy), items.data(), sizeof(T) * items.size());
-    return copy;
+std::size_t bytes_of(const std::vector<T>& items) {
+    static_assert(alignof(T) <= alignof(void*) && sizeof(T) % alignof(void*) == 0, "tables follow one another");
+    return sizeof(T) * items.size();
+}
+
+// Copies a table to `at` and moves `at` past it.
+template <typename T>
+T* place(char*& at, const std::vector<T>& items) {
+    T* table = reinterpret_cast<T*>(at);
+    if (!items.empty()) std::memcpy(static_cast<void*>(table), items.data(), bytes_of(items));
+    at += bytes_of(items);
+    return table;
+}
+
+// The four tables of a spec, one after the other in one block of memory.
+void place_tables(FunctionRecord* f, const SpecTables& t) {
+    std::size_t bytes = bytes_of(t.args) + bytes_of(t.refinements) + bytes_of(t.refinement_args) + bytes_of(t.locals);
+    char* at = static_cast<char*>(alloc_traced(bytes ? bytes : 1));
+    f->args = place(at, t.args);
+    f->refinements = place(at, t.refinements);
+    f->refinement_args = place(at, t.refinement_args);
+    f->locals = place(at, t.locals);
 }
 
 // Adds an entry of value none for every name in the frame's order: the
@@ -181,10 +199,7 @@ void parse_spec(FunctionRecord* f, const Value& spec) {
     f->refinement_count = int32_t(t.refinements.size());
     f->refinement_arg_total = int32_t(t.refinement_args.size());
     f->local_count = int32_t(t.locals.size());
-    f->args = heap_copy(t.args);
-    f->refinements = heap_copy(t.refinements);
-    f->refinement_args = heap_copy(t.refinement_args);
-    f->locals = heap_copy(t.locals);
+    place_tables(f, t);
     f->slot_count = f->arg_count + f->refinement_count + f->refinement_arg_total;
 }
 
