@@ -203,17 +203,30 @@ void parse_spec(FunctionRecord* f, const Value& spec) {
     f->slot_count = f->arg_count + f->refinement_count + f->refinement_arg_total;
 }
 
+// A body made into a function again (the same block, in a loop or at
+// every call of the function that holds it) still has its words bound to
+// the frame of the function made before. That frame is no place to define
+// the new one in: each function would hang under the one before, in a
+// chain that keeps every one of them alive and that lookups of free words
+// walk. The new function goes where that frame went.
+Context* past_frames_of(Context* ctx, const Value& body) {
+    const Series* text = is_any_block(body.type) ? body.as.ser.series : nullptr;
+    while (ctx && text && ctx->frame_of == text) ctx = ctx->parent;
+    return ctx;
+}
+
 FunctionRecord* make_function(const Value& spec, const Value& body) {
     auto* f = alloc_new<FunctionRecord>();
     f->refcount = 1;
     f->native_index = -1;
     f->spec = spec;
     f->body = body;
-    f->defining_context = first_binding(body);
+    f->defining_context = past_frames_of(first_binding(body), body);
     if (!f->defining_context) f->defining_context = first_binding(spec);
     if (!f->defining_context) f->defining_context = unbound_home(body);
     parse_spec(f, spec);
     f->frame = context_new_child(f->defining_context);
+    if (is_any_block(body.type)) f->frame->frame_of = body.as.ser.series;
     fill_frame(f->frame, f);
     map_frame_slots(f);
     f->frame_is_arguments = frame_is_arguments(f);
