@@ -24,13 +24,13 @@ struct Context {
     int32_t capacity;
     bool observed;        // some remembered lookup has passed through it
     bool mixed_case;      // some name differs from its case-folded form
+    bool is_frame;        // a user function's frame
     Symbol** names;
     Value* values;
     Context* parent;
     ContextIndex* index;  // null while the context is small
     int32_t* shadowed;    // with an index: the older entry each entry hides, or -1
                           // (made with the index)
-    const Series* frame_of;  // a function's frame: the body it was made for; else null
 };
 
 extern Context* root_context;

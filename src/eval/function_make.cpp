@@ -203,15 +203,23 @@ void parse_spec(FunctionRecord* f, const Value& spec) {
     f->slot_count = f->arg_count + f->refinement_count + f->refinement_arg_total;
 }
 
-// A body made into a function again (the same block, in a loop or at
-// every call of the function that holds it) still has its words bound to
-// the frame of the function made before. That frame is no place to define
-// the new one in: each function would hang under the one before, in a
-// chain that keeps every one of them alive and that lookups of free words
-// walk. The new function goes where that frame went.
-Context* past_frames_of(Context* ctx, const Value& body) {
-    const Series* text = is_any_block(body.type) ? body.as.ser.series : nullptr;
-    while (ctx && text && ctx->frame_of == text) ctx = ctx->parent;
+// Whether a call of the function whose frame this is is running.
+bool running(const Context* frame) {
+    for (const ActiveCall* call = innermost_call; call; call = call->outer)
+        if (call->function->frame == frame) return true;
+    return false;
+}
+
+// A body's words can still be bound to the frame of a function that is not
+// running: one made from the same block before (in a loop, or at every call
+// of the function that holds the block), or from a block that holds this
+// one. Such a frame is no place to define the new function in: each would
+// hang under the one made before, in a chain that keeps every one of them
+// alive and that lookups of free words walk. The new function goes where
+// that frame's function was defined. A running function's frame stays: a
+// function made while it runs is written inside it.
+Context* past_idle_frames(Context* ctx) {
+    while (ctx && ctx->is_frame && !running(ctx)) ctx = ctx->parent;
     return ctx;
 }
 
@@ -221,12 +229,12 @@ FunctionRecord* make_function(const Value& spec, const Value& body) {
     f->native_index = -1;
     f->spec = spec;
     f->body = body;
-    f->defining_context = past_frames_of(first_binding(body), body);
+    f->defining_context = past_idle_frames(first_binding(body));
     if (!f->defining_context) f->defining_context = first_binding(spec);
     if (!f->defining_context) f->defining_context = unbound_home(body);
     parse_spec(f, spec);
     f->frame = context_new_child(f->defining_context);
-    if (is_any_block(body.type)) f->frame->frame_of = body.as.ser.series;
+    f->frame->is_frame = true;
     fill_frame(f->frame, f);
     map_frame_slots(f);
     f->frame_is_arguments = frame_is_arguments(f);

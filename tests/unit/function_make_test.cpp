@@ -1,7 +1,9 @@
 // Where a function made from a block is defined: its frame hangs under the
 // context its body's words are bound to, but never under the frame of a
-// function made from the same block before (that chain kept every such
-// function alive, and lookups of free words walked all of it).
+// function that is not running. Words left bound to such a frame by an
+// earlier make (of the same block in a loop, or of a block that holds it)
+// chained every new function under the one before: the chain kept them all
+// alive, and lookups of free words walked all of it.
 #include <gtest/gtest.h>
 
 #include "core/context.h"
@@ -18,6 +20,18 @@ Value loaded(const char* text) {
     return load_text(block, text, nullptr);
 }
 
+Value element(const Value& block, int64_t i) { return series_values(block.as.ser.series)[i]; }
+
+// While alive, a call of f runs.
+class Running {
+public:
+    explicit Running(const FunctionRecord* f) : call_{f, current_context, innermost_call} { innermost_call = &call_; }
+    ~Running() { innermost_call = call_.outer; }
+
+private:
+    ActiveCall call_;
+};
+
 }  // namespace
 
 TEST(MakeFunction, ABlockMadeAgainDoesNotHangUnderItsLastFrame) {
@@ -29,12 +43,22 @@ TEST(MakeFunction, ABlockMadeAgainDoesNotHangUnderItsLastFrame) {
     }
 }
 
-TEST(MakeFunction, AnInnerBodyStaysUnderTheFunctionItIsWrittenIn) {
+TEST(MakeFunction, ABlockHoldingAnotherMadeAgainDoesNotHangUnderItsLastFrame) {
+    Value inner = loaded("x");
+    for (int round = 0; round < 3; round++) {
+        Value body = loaded("do");
+        series_append_value(body.as.ser.series, inner);  // a new body around the same block
+        FunctionRecord* f = make_function(loaded("x"), body);
+        EXPECT_EQ(f->frame->parent, current_context) << "round " << round;
+    }
+}
+
+TEST(MakeFunction, AFunctionMadeWhileAnotherRunsIsDefinedInItsFrame) {
     Value outer_body = loaded("a [b + a]");
     FunctionRecord* outer = make_function(loaded("a"), outer_body);
-    Value inner_body = series_values(outer_body.as.ser.series)[1];
+    Running call(outer);
     for (int round = 0; round < 3; round++) {
-        FunctionRecord* inner = make_function(loaded("b"), inner_body);
+        FunctionRecord* inner = make_function(loaded("b"), element(outer_body, 1));
         EXPECT_EQ(inner->frame->parent, outer->frame) << "round " << round;
     }
 }
