@@ -88,6 +88,7 @@ FunctionRecord* clone_function(FunctionRecord* f, Context* prototype, Context* o
     *clone = *f;
     clone->defining_context = object;
     clone->frame = context_new_child(object);
+    clone->frame->is_frame = true;
     for (int32_t i = 0; i < f->frame->count; i++)
         context_append(clone->frame, f->frame->names[i], f->frame->values[i]);
     DeepCopier body_copier({f->frame, clone->frame}, {prototype, object}, true);
