@@ -129,6 +129,21 @@ int64_t series_remove(Series* s, int64_t pos, int64_t n) {
     return s->tail;
 }
 
+void series_replace(Series* s, int64_t pos, int64_t removed, const void* elements, int64_t n) {
+    pos = clamp_position(s, pos);
+    if (removed > s->tail - pos) removed = s->tail - pos;
+    if (removed < 0) removed = 0;
+    if (n < 0) n = 0;
+    series_reserve(s, s->tail - removed + n);
+    int64_t size = element_size(s->kind);
+    char* base = static_cast<char*>(s->data);
+    if (n != removed)
+        std::memmove(base + (pos + n) * size, base + (pos + removed) * size, size_t((s->tail - pos - removed) * size));
+    if (n > 0) std::memcpy(base + pos * size, elements, size_t(n * size));
+    s->tail += n - removed;
+    series_terminate(s);
+}
+
 void series_truncate(Series* s, int64_t tail) {
     if (tail < 0) tail = 0;
     if (tail >= s->tail) return;

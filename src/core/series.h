@@ -58,6 +58,10 @@ void series_insert_bytes(Series* s, int64_t pos, const void* bytes, int64_t n);
 // Removes up to n elements at pos (negative pos is 0, past the tail nothing);
 // returns the new tail.
 int64_t series_remove(Series* s, int64_t pos, int64_t n);
+// Replaces up to `removed` elements at pos (clamped as for insertion) with
+// n others, which may not point into s: the elements after them move once,
+// and not at all when as many go in as come out.
+void series_replace(Series* s, int64_t pos, int64_t removed, const void* elements, int64_t n);
 // Cuts the series to `tail` elements (no-op when it is not shorter).
 void series_truncate(Series* s, int64_t tail);
 void series_addref(Series* s);

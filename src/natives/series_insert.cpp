@@ -126,13 +126,6 @@ Material material_for(Takes takes, const Value& target, const Value& value, bool
     }
 }
 
-void put_elements(Series* s, int64_t pos, const void* data, int64_t n) {
-    if (s->kind == SeriesKind::Values)
-        series_insert_values(s, pos, static_cast<const Value*>(data), n);
-    else
-        series_insert_bytes(s, pos, data, n);
-}
-
 // A new series holding the material `rounds` times over (total elements),
 // filled by doubling what is already there.
 Series* repeated(SeriesKind kind, const Material& m, Takes takes, int64_t total) {
@@ -150,16 +143,24 @@ Series* repeated(SeriesKind kind, const Material& m, Takes takes, int64_t total)
     return s;
 }
 
-// Inserts the material `rounds` times at pos, one copy after the other;
-// returns the number of elements that went in.
-int64_t insert_rounds(Series* s, int64_t pos, const Material& m, Takes takes, int64_t rounds) {
-    if (rounds <= 0 || m.length == 0) return 0;
-    int64_t total;
-    if (__builtin_mul_overflow(m.length, rounds, &total)) total = INT64_MAX;
-    check_series_room(s, total);
-    const void* data = rounds == 1 ? m.data(takes) : repeated(s->kind, m, takes, total)->data;
-    put_elements(s, pos, data, total);
+// Replaces up to `removed` elements at pos (inside the series) with the
+// material `rounds` times, one copy after the other; returns the number of
+// elements that went in.
+int64_t replace_rounds(Series* s, int64_t pos, int64_t removed, const Material& m, Takes takes, int64_t rounds) {
+    int64_t gone = removed < s->tail - pos ? removed : s->tail - pos;
+    if (gone < 0) gone = 0;
+    int64_t total = 0;
+    if (rounds > 0 && m.length > 0 && __builtin_mul_overflow(m.length, rounds, &total)) total = INT64_MAX;
+    if (total > gone) check_series_room(s, total - gone);
+    const void* data = total == 0 ? nullptr : rounds == 1 ? m.data(takes) : repeated(s->kind, m, takes, total)->data;
+    series_replace(s, pos, gone, data, total);
     return total;
+}
+
+// Inserts the material `rounds` times at pos; returns the number of
+// elements that went in.
+int64_t insert_rounds(Series* s, int64_t pos, const Material& m, Takes takes, int64_t rounds) {
+    return replace_rounds(s, pos, 0, m, takes, rounds);
 }
 
 // The /dup count: 1 unless /dup gives an integer, negative counts as 0.
@@ -267,8 +268,7 @@ void native_change(Value& out, Value* args, int count) {
     int64_t part = refinement_given(args, count, "part") ? part_length(target, refinement_value(args, count, "part")) : 1;
     Series* s = target.as.ser.series;
     int64_t pos = clamped_position(target);
-    series_remove(s, pos, saturating_mul(part, rounds));
-    at_position(out, target, pos + insert_rounds(s, pos, m, takes, rounds));
+    at_position(out, target, pos + replace_rounds(s, pos, saturating_mul(part, rounds), m, takes, rounds));
 }
 
 }  // namespace qv
