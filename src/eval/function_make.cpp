@@ -203,10 +203,17 @@ void parse_spec(FunctionRecord* f, const Value& spec) {
     f->slot_count = f->arg_count + f->refinement_count + f->refinement_arg_total;
 }
 
-// Whether a call of the function whose frame this is is running.
-bool running(const Context* frame) {
+// How many running calls, innermost first, are searched for a frame's
+// function: a search through every call would make each function made
+// inside deep recursion cost as much as the recursion is deep.
+constexpr int calls_searched = 64;
+
+// Whether a call of the function whose frame this is may be running: one
+// of the innermost calls is, or there are more calls than are searched.
+bool may_be_running(const Context* frame) {
+    int searched = 0;
     for (const ActiveCall* call = innermost_call; call; call = call->outer)
-        if (call->function->frame == frame) return true;
+        if (call->function->frame == frame || ++searched == calls_searched) return true;
     return false;
 }
 
@@ -217,9 +224,10 @@ bool running(const Context* frame) {
 // hang under the one made before, in a chain that keeps every one of them
 // alive and that lookups of free words walk. The new function goes where
 // that frame's function was defined. A running function's frame stays: a
-// function made while it runs is written inside it.
+// function made while it runs is written inside it (and so does any frame
+// while more calls run than are searched).
 Context* past_idle_frames(Context* ctx) {
-    while (ctx && ctx->is_frame && !running(ctx)) ctx = ctx->parent;
+    while (ctx && ctx->is_frame && !may_be_running(ctx)) ctx = ctx->parent;
     return ctx;
 }
 
