@@ -203,6 +203,8 @@ void parse_spec(FunctionRecord* f, const Value& spec) {
     f->slot_count = f->arg_count + f->refinement_count + f->refinement_arg_total;
 }
 
+namespace {
+
 // How many running calls, innermost first, are searched for a frame's
 // function: a search through every call would make each function made
 // inside deep recursion cost as much as the recursion is deep.
@@ -230,6 +232,8 @@ Context* past_idle_frames(Context* ctx) {
     while (ctx && ctx->is_frame && !may_be_running(ctx)) ctx = ctx->parent;
     return ctx;
 }
+
+}  // namespace
 
 FunctionRecord* make_function(const Value& spec, const Value& body) {
     auto* f = alloc_new<FunctionRecord>();
