@@ -70,16 +70,6 @@ void store_arguments(const FunctionRecord* f, Context* frame, const Value* args,
     }
 }
 
-// Keeps `innermost_call` right, also when an error unwinds the call.
-class CallScope {
-public:
-    explicit CallScope(const FunctionRecord* f) : call_{f, current_context, innermost_call} { innermost_call = &call_; }
-    ~CallScope() { innermost_call = call_.outer; }
-
-private:
-    ActiveCall call_;
-};
-
 void take_returned_value(Value& out) {
     if (control_signal == 2) {
         control_signal = 0;

@@ -39,6 +39,19 @@ struct ActiveCall {
 // The innermost running user function call, or null at top level.
 extern const ActiveCall* innermost_call;
 
+// A call of f is the innermost one while this lives, also while an error
+// unwinds it.
+class CallScope {
+public:
+    explicit CallScope(const FunctionRecord* f) : call_{f, current_context, innermost_call} { innermost_call = &call_; }
+    ~CallScope() { innermost_call = call_.outer; }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+private:
+    ActiveCall call_;
+};
+
 // Calls a record with ready argument slots.
 void call_function(Value& out, FunctionRecord* f, Value* args, int count);
 // `call_function` of a user function: its body evaluated in its frame,

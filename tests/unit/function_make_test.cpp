@@ -22,16 +22,6 @@ Value loaded(const char* text) {
 
 Value element(const Value& block, int64_t i) { return series_values(block.as.ser.series)[i]; }
 
-// While alive, a call of f runs.
-class Running {
-public:
-    explicit Running(const FunctionRecord* f) : call_{f, current_context, innermost_call} { innermost_call = &call_; }
-    ~Running() { innermost_call = call_.outer; }
-
-private:
-    ActiveCall call_;
-};
-
 }  // namespace
 
 TEST(MakeFunction, ABlockMadeAgainDoesNotHangUnderItsLastFrame) {
@@ -56,7 +46,7 @@ TEST(MakeFunction, ABlockHoldingAnotherMadeAgainDoesNotHangUnderItsLastFrame) {
 TEST(MakeFunction, AFunctionMadeWhileAnotherRunsIsDefinedInItsFrame) {
     Value outer_body = loaded("a [b + a]");
     FunctionRecord* outer = make_function(loaded("a"), outer_body);
-    Running call(outer);
+    CallScope call(outer);
     for (int round = 0; round < 3; round++) {
         FunctionRecord* inner = make_function(loaded("b"), element(outer_body, 1));
         EXPECT_EQ(inner->frame->parent, outer->frame) << "round " << round;
