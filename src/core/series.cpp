@@ -49,6 +49,18 @@ char* open_gap(Series* s, int64_t pos, int64_t n) {
     return base + pos * size;
 }
 
+// Where the buffer starts: `data`, less the room removals left before it.
+char* buffer_start(const Series* s) { return static_cast<char*>(s->data) - s->head_room * element_size(s->kind); }
+
+// Moves the elements (and text's NUL) back to the start of the buffer.
+void take_back_head_room(Series* s) {
+    char* start = buffer_start(s);
+    std::memmove(start, s->data, buffer_bytes(s->kind, s->tail));
+    s->data = start;
+    s->capacity += s->head_room;
+    s->head_room = 0;
+}
+
 }  // namespace
 
 Series* series_new(SeriesKind kind, int64_t capacity) {
@@ -66,8 +78,17 @@ Series* series_new(SeriesKind kind, int64_t capacity) {
 
 void series_reserve(Series* s, int64_t n) {
     if (n <= s->capacity) return;
+    if (s->head_room) {
+        int64_t taken_back = s->head_room;
+        take_back_head_room(s);
+        // Room taken back pays for the elements moved when there is at least
+        // as much of it; with less, the buffer doubles as well, or a series
+        // used as a queue would move at every step.
+        if (n <= s->capacity && taken_back >= s->tail) return;
+    }
     int64_t capacity = s->capacity;
-    while (capacity < n) capacity *= 2;
+    do capacity *= 2;
+    while (capacity < n);
     size_t old_bytes = buffer_bytes(s->kind, s->capacity);
     size_t new_bytes = buffer_bytes(s->kind, capacity);
     if (s->inline_buffer) {
@@ -123,7 +144,18 @@ int64_t series_remove(Series* s, int64_t pos, int64_t n) {
     if (n <= 0) return s->tail;
     int64_t size = element_size(s->kind);
     char* base = static_cast<char*>(s->data);
-    std::memmove(base + pos * size, base + (pos + n) * size, size_t((s->tail - pos - n) * size));
+    int64_t after = s->tail - pos - n;
+    if (pos < after) {
+        // The elements before move on over the removed ones; the cells they
+        // leave behind are cleared so that they keep nothing alive.
+        std::memmove(base + n * size, base, size_t(pos * size));
+        std::memset(base, 0, size_t(n * size));
+        s->data = base + n * size;
+        s->head_room += n;
+        s->capacity -= n;
+    } else {
+        std::memmove(base + pos * size, base + (pos + n) * size, size_t(after * size));
+    }
     s->tail -= n;
     series_terminate(s);
     return s->tail;
@@ -148,6 +180,7 @@ void series_truncate(Series* s, int64_t tail) {
     if (tail < 0) tail = 0;
     if (tail >= s->tail) return;
     s->tail = tail;
+    if (tail == 0 && s->head_room) take_back_head_room(s);
     series_terminate(s);
 }
 

@@ -2,8 +2,11 @@
 // blocks, parens and paths. A series value is a `Series` pointer plus an
 // index, so many values can look at one buffer from different positions.
 //
-// Growth doubles the capacity; shrinking never reallocates. Text series keep
-// a NUL after their tail. Positions beyond the tail read as empty.
+// Growth doubles the capacity; shrinking never reallocates. Removing
+// elements moves whichever side of them is shorter: when it is the elements
+// before them, `data` moves on with them, leaving room at the head of the
+// buffer that growth takes back. Text series keep a NUL after their tail.
+// Positions beyond the tail read as empty.
 #pragma once
 
 #include <cstdint>
@@ -20,14 +23,16 @@ struct Series {
     int32_t refcount;
     SeriesKind kind;
     int64_t tail;      // elements in use
-    int64_t capacity;  // elements the buffer holds; at least 1
+    int64_t capacity;  // elements the buffer holds from `data` on; at least 1
+    int64_t head_room;  // elements of the buffer before `data`, left by removals
     int32_t newline;   // a molded block ends with a line break
     bool inline_buffer;  // the buffer shares the series' allocation (see series_new)
     void* data;
 };
 
 Series* series_new(SeriesKind kind, int64_t capacity);
-// Grows the buffer (by doubling) so it holds at least n elements.
+// Grows the buffer (by doubling) so it holds at least n elements from
+// `data` on; `data` may move.
 void series_reserve(Series* s, int64_t n);
 void series_append_value(Series* s, const Value& v);
 // Moves the tail of a text or byte series n bytes on, growing the buffer as
@@ -62,7 +67,8 @@ int64_t series_remove(Series* s, int64_t pos, int64_t n);
 // n others, which may not point into s: the elements after them move once,
 // and not at all when as many go in as come out.
 void series_replace(Series* s, int64_t pos, int64_t removed, const void* elements, int64_t n);
-// Cuts the series to `tail` elements (no-op when it is not shorter).
+// Cuts the series to `tail` elements (no-op when it is not shorter); cut to
+// none, it has its whole buffer again.
 void series_truncate(Series* s, int64_t tail);
 void series_addref(Series* s);
 void series_release(Series* s);

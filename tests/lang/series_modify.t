@@ -130,6 +130,16 @@ The refinements come from the declarations the boot text makes:
 == [2 "acd"]
 >> x: #{010203} reduce [index? remove/part next x 9223372036854775807 x]
 == [2 #{01}]
+;; a removal near the head: other values keep their positions, which now
+;; see the elements that moved up; a block used as a queue keeps its order
+>> b: [1 2 3 4 5 6] c: at b 4 d: next b remove b reduce [b c d]
+== [[2 3 4 5 6] [5 6] [3 4 5 6]]
+>> remove next b reduce [b c d]
+== [[2 4 5 6] [6] [4 5 6]]
+>> q: copy [] repeat i 5 [append q i] repeat i 40 [remove q append q i * 10] q
+== [360 370 380 390 400]
+>> s: "abcdef" remove s remove next s append s "gh" insert s "<" s
+== "<bdefgh"
 ;; parens and values that are not series are left alone
 >> reduce [remove first [(1 2)] remove 5 remove first [a/b]]
 == [(1 2) 5 a/b]

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -75,6 +76,60 @@ TEST(CoreSeries, ValueSeriesInsertAndRemoveWholeCells) {
     series_remove(s, 0, 6);
     EXPECT_EQ(series_values(s)[0].as.integer, 5);
     EXPECT_EQ(s->tail, 5);
+}
+
+// Removals on either side of the middle, each followed by enough appends to
+// take the buffer's head room back and grow it.
+TEST(CoreSeries, RemovalOnEitherSideKeepsTheRestAndItsRoom) {
+    struct Case {
+        int64_t pos, n;
+        const char* expect;
+    } cases[] = {
+        {0, 1, "bcdefgh"}, {1, 2, "adefgh"}, {2, 1, "abdefgh"}, {3, 1, "abcefgh"},
+        {4, 1, "abcdfgh"}, {5, 2, "abcdeh"}, {7, 1, "abcdefg"}, {0, 7, "h"},
+    };
+    const std::string added(40, 'x');
+    for (const Case& c : cases) {
+        Series* s = text_series("abcdefgh");
+        series_remove(s, c.pos, c.n);
+        EXPECT_EQ(text(s), c.expect) << "remove " << c.pos << " " << c.n;
+        EXPECT_TRUE(terminated(s));
+        series_append_text(s, added);
+        EXPECT_EQ(text(s), c.expect + added) << "remove " << c.pos << " " << c.n << ", then append";
+        EXPECT_TRUE(terminated(s));
+        series_insert(s, 0, uint8_t('<'));
+        EXPECT_EQ(text(s), "<" + std::string(c.expect) + added);
+    }
+}
+
+// Taking from the head and adding at the tail, over and over: the order
+// holds and the buffer stays within a few times the elements it holds.
+TEST(CoreSeries, AQueueKeepsItsOrderInABoundedBuffer) {
+    constexpr int held = 100;
+    Series* s = series_new(SeriesKind::Values, 1);
+    for (int i = 0; i < held; i++) series_append_value(s, integer_value(i));
+    int64_t most_room = 0;
+    for (int next = held; next < 20000; next++) {
+        series_remove(s, 0, 1);
+        series_append_value(s, integer_value(next));
+        ASSERT_EQ(series_values(s)[0].as.integer, next - held + 1);
+        ASSERT_EQ(series_values(s)[held - 1].as.integer, next);
+        most_room = std::max(most_room, s->capacity + s->head_room);
+    }
+    EXPECT_LE(most_room, 4 * held);
+}
+
+TEST(CoreSeries, ClearingGivesTheHeadRoomBack) {
+    Series* s = series_new(SeriesKind::Values, 1);
+    for (int i = 0; i < 64; i++) series_append_value(s, integer_value(i));
+    int64_t whole = s->capacity;
+    series_remove(s, 0, 10);
+    series_remove(s, 3, 20);
+    EXPECT_EQ(series_values(s)[2].as.integer, 12);
+    EXPECT_EQ(series_values(s)[3].as.integer, 33);
+    series_truncate(s, 0);
+    EXPECT_EQ(s->capacity, whole);
+    EXPECT_EQ(s->head_room, 0);
 }
 
 TEST(CoreSeries, AppendingAnElementOfItselfSurvivesGrowth) {
