@@ -1,5 +1,6 @@
 #include "core/series.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/alloc.h"
@@ -38,17 +39,6 @@ int64_t clamp_position(const Series* s, int64_t pos) {
     return pos > s->tail ? s->tail : pos;
 }
 
-// Opens a gap of n elements at pos (already clamped) and returns its address.
-char* open_gap(Series* s, int64_t pos, int64_t n) {
-    series_reserve(s, s->tail + n);
-    int64_t size = element_size(s->kind);
-    char* base = static_cast<char*>(s->data);
-    std::memmove(base + (pos + n) * size, base + pos * size, size_t((s->tail - pos) * size));
-    s->tail += n;
-    series_terminate(s);
-    return base + pos * size;
-}
-
 // Where the buffer starts: `data`, less the room removals left before it.
 char* buffer_start(const Series* s) { return static_cast<char*>(s->data) - s->head_room * element_size(s->kind); }
 
@@ -59,6 +49,50 @@ void take_back_head_room(Series* s) {
     s->data = start;
     s->capacity += s->head_room;
     s->head_room = 0;
+}
+
+// Leaves at least n elements of room before `data`: a quarter of the
+// elements held more when some must be made, so that elements put in at the
+// head one after another seldom move the rest.
+void make_head_room(Series* s, int64_t n) {
+    if (s->head_room >= n) return;
+    int64_t room = std::max(n, s->tail / 4);
+    series_reserve(s, s->tail + room);
+    int64_t size = element_size(s->kind);
+    char* data = static_cast<char*>(s->data);
+    std::memmove(data + room * size, data, buffer_bytes(s->kind, s->tail));
+    std::memset(data, 0, size_t(room * size));
+    s->data = data + room * size;
+    s->head_room += room;
+    s->capacity -= room;
+}
+
+// Turns the `removed` elements at pos (both within the series) into a gap
+// of n elements and returns where it starts. Whichever side of it is
+// shorter moves: the elements before it, with `data`, when they are fewer
+// than those after it. Cells left behind before `data` are cleared, so that
+// they keep nothing alive.
+char* make_gap(Series* s, int64_t pos, int64_t removed, int64_t n) {
+    int64_t size = element_size(s->kind);
+    int64_t growth = n - removed;
+    int64_t after = s->tail - pos - removed;
+    if (growth != 0 && pos < after) {
+        if (growth > 0) make_head_room(s, growth);
+        char* old = static_cast<char*>(s->data);
+        char* moved = old - growth * size;
+        std::memmove(moved, old, size_t(pos * size));
+        if (growth < 0) std::memset(old, 0, size_t(-growth * size));
+        s->data = moved;
+        s->head_room -= growth;
+        s->capacity += growth;
+    } else if (growth != 0) {
+        series_reserve(s, s->tail + growth);
+        char* base = static_cast<char*>(s->data);
+        std::memmove(base + (pos + n) * size, base + (pos + removed) * size, size_t(after * size));
+    }
+    s->tail += growth;
+    series_terminate(s);
+    return static_cast<char*>(s->data) + pos * size;
 }
 
 }  // namespace
@@ -120,44 +154,28 @@ void series_append_value(Series* s, const Value& v) {
 
 void series_insert(Series* s, int64_t pos, const Value& v) {
     Value copy = v;
-    *reinterpret_cast<Value*>(open_gap(s, clamp_position(s, pos), 1)) = copy;
+    *reinterpret_cast<Value*>(make_gap(s, clamp_position(s, pos), 0, 1)) = copy;
 }
 
 void series_insert(Series* s, int64_t pos, uint8_t b) {
-    *reinterpret_cast<uint8_t*>(open_gap(s, clamp_position(s, pos), 1)) = b;
+    *reinterpret_cast<uint8_t*>(make_gap(s, clamp_position(s, pos), 0, 1)) = b;
 }
 
 void series_insert_values(Series* s, int64_t pos, const Value* elements, int64_t n) {
     if (n <= 0) return;
-    std::memcpy(open_gap(s, clamp_position(s, pos), n), elements, size_t(n) * sizeof(Value));
+    std::memcpy(make_gap(s, clamp_position(s, pos), 0, n), elements, size_t(n) * sizeof(Value));
 }
 
 void series_insert_bytes(Series* s, int64_t pos, const void* bytes, int64_t n) {
     if (n <= 0) return;
-    std::memcpy(open_gap(s, clamp_position(s, pos), n), bytes, size_t(n));
+    std::memcpy(make_gap(s, clamp_position(s, pos), 0, n), bytes, size_t(n));
 }
 
 int64_t series_remove(Series* s, int64_t pos, int64_t n) {
     if (pos < 0) pos = 0;
     if (pos > s->tail) return s->tail;
     if (n > s->tail - pos) n = s->tail - pos;
-    if (n <= 0) return s->tail;
-    int64_t size = element_size(s->kind);
-    char* base = static_cast<char*>(s->data);
-    int64_t after = s->tail - pos - n;
-    if (pos < after) {
-        // The elements before move on over the removed ones; the cells they
-        // leave behind are cleared so that they keep nothing alive.
-        std::memmove(base + n * size, base, size_t(pos * size));
-        std::memset(base, 0, size_t(n * size));
-        s->data = base + n * size;
-        s->head_room += n;
-        s->capacity -= n;
-    } else {
-        std::memmove(base + pos * size, base + (pos + n) * size, size_t(after * size));
-    }
-    s->tail -= n;
-    series_terminate(s);
+    if (n > 0) make_gap(s, pos, n, 0);
     return s->tail;
 }
 
@@ -166,14 +184,8 @@ void series_replace(Series* s, int64_t pos, int64_t removed, const void* element
     if (removed > s->tail - pos) removed = s->tail - pos;
     if (removed < 0) removed = 0;
     if (n < 0) n = 0;
-    series_reserve(s, s->tail - removed + n);
-    int64_t size = element_size(s->kind);
-    char* base = static_cast<char*>(s->data);
-    if (n != removed)
-        std::memmove(base + (pos + n) * size, base + (pos + removed) * size, size_t((s->tail - pos - removed) * size));
-    if (n > 0) std::memcpy(base + pos * size, elements, size_t(n * size));
-    s->tail += n - removed;
-    series_terminate(s);
+    char* gap = make_gap(s, pos, removed, n);
+    if (n > 0) std::memcpy(gap, elements, size_t(n * element_size(s->kind)));
 }
 
 void series_truncate(Series* s, int64_t tail) {

@@ -2,11 +2,11 @@
 // blocks, parens and paths. A series value is a `Series` pointer plus an
 // index, so many values can look at one buffer from different positions.
 //
-// Growth doubles the capacity; shrinking never reallocates. Removing
-// elements moves whichever side of them is shorter: when it is the elements
-// before them, `data` moves on with them, leaving room at the head of the
-// buffer that growth takes back. Text series keep a NUL after their tail.
-// Positions beyond the tail read as empty.
+// Growth doubles the capacity; shrinking never reallocates. Removing or
+// inserting elements moves whichever side of them is shorter: when it is the
+// elements before them, `data` moves with them, into or out of room at the
+// head of the buffer (which growth takes back). Text series keep a NUL after
+// their tail. Positions beyond the tail read as empty.
 #pragma once
 
 #include <cstdint>
@@ -54,7 +54,8 @@ inline void series_append_bytes(Series* s, const void* bytes, int64_t n) {
 inline void series_append_text(Series* s, std::string_view text) {
     series_append_bytes(s, text.data(), int64_t(text.size()));
 }
-// Inserts at pos, clamped to 0..tail.
+// Inserts at pos, clamped to 0..tail; at or near the head, this costs no
+// more than the inserted, taken over many insertions.
 void series_insert(Series* s, int64_t pos, const Value& v);
 void series_insert(Series* s, int64_t pos, uint8_t b);
 // Bulk forms of the above; `elements` may not point into s.
@@ -64,7 +65,7 @@ void series_insert_bytes(Series* s, int64_t pos, const void* bytes, int64_t n);
 // returns the new tail.
 int64_t series_remove(Series* s, int64_t pos, int64_t n);
 // Replaces up to `removed` elements at pos (clamped as for insertion) with
-// n others, which may not point into s: the elements after them move once,
+// n others, which may not point into s: the elements on one side move once,
 // and not at all when as many go in as come out.
 void series_replace(Series* s, int64_t pos, int64_t removed, const void* elements, int64_t n);
 // Cuts the series to `tail` elements (no-op when it is not shorter); cut to

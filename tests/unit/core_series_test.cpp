@@ -78,28 +78,50 @@ TEST(CoreSeries, ValueSeriesInsertAndRemoveWholeCells) {
     EXPECT_EQ(s->tail, 5);
 }
 
-// Removals on either side of the middle, each followed by enough appends to
-// take the buffer's head room back and grow it.
-TEST(CoreSeries, RemovalOnEitherSideKeepsTheRestAndItsRoom) {
+// Edits on either side of the middle (removals, insertions, replacements
+// longer and shorter), each followed by enough appends to take the buffer's
+// head room back and grow it, and by an insertion at the head.
+TEST(CoreSeries, EditsOnEitherSideKeepTheRestAndTheirRoom) {
     struct Case {
-        int64_t pos, n;
+        int64_t pos, removed;
+        const char* put;
         const char* expect;
     } cases[] = {
-        {0, 1, "bcdefgh"}, {1, 2, "adefgh"}, {2, 1, "abdefgh"}, {3, 1, "abcefgh"},
-        {4, 1, "abcdfgh"}, {5, 2, "abcdeh"}, {7, 1, "abcdefg"}, {0, 7, "h"},
+        {0, 1, "", "bcdefgh"},     {1, 2, "", "adefgh"},      {3, 1, "", "abcefgh"},
+        {4, 1, "", "abcdfgh"},     {5, 2, "", "abcdeh"},      {0, 7, "", "h"},
+        {0, 0, "XY", "XYabcdefgh"}, {2, 0, "XY", "abXYcdefgh"}, {6, 0, "XY", "abcdefXYgh"},
+        {1, 1, "XYZ", "aXYZcdefgh"}, {2, 3, "X", "abXfgh"},    {6, 1, "XYZ", "abcdefXYZh"},
     };
     const std::string added(40, 'x');
     for (const Case& c : cases) {
         Series* s = text_series("abcdefgh");
-        series_remove(s, c.pos, c.n);
-        EXPECT_EQ(text(s), c.expect) << "remove " << c.pos << " " << c.n;
+        series_replace(s, c.pos, c.removed, c.put, int64_t(std::strlen(c.put)));
+        EXPECT_EQ(text(s), c.expect) << c.pos << " " << c.removed << " " << c.put;
         EXPECT_TRUE(terminated(s));
         series_append_text(s, added);
-        EXPECT_EQ(text(s), c.expect + added) << "remove " << c.pos << " " << c.n << ", then append";
+        EXPECT_EQ(text(s), c.expect + added) << c.pos << " " << c.removed << " " << c.put << ", then append";
         EXPECT_TRUE(terminated(s));
         series_insert(s, 0, uint8_t('<'));
         EXPECT_EQ(text(s), "<" + std::string(c.expect) + added);
     }
+}
+
+// Values put in at the head one after another, then taken from there: the
+// order holds, and the buffer stays within a few times what it holds.
+TEST(CoreSeries, AStackAtTheHeadKeepsItsOrderInABoundedBuffer) {
+    constexpr int count = 5000;
+    Series* s = series_new(SeriesKind::Values, 1);
+    for (int i = 0; i < count; i++) {
+        series_insert(s, 0, integer_value(i));
+        ASSERT_EQ(series_values(s)[0].as.integer, i);
+        ASSERT_EQ(series_values(s)[i].as.integer, 0);
+    }
+    EXPECT_LE(s->capacity + s->head_room, 4 * count);
+    for (int i = count - 1; i >= 0; i--) {
+        ASSERT_EQ(series_values(s)[0].as.integer, i);
+        series_remove(s, 0, 1);
+    }
+    EXPECT_EQ(s->tail, 0);
 }
 
 // Taking from the head and adding at the tail, over and over: the order
