@@ -1,8 +1,8 @@
 #include "core/bind.h"
 
+#include "core/block_walk.h"
 #include "core/context.h"
 #include "core/function.h"
-#include "core/inline_list.h"
 #include "core/seen_set.h"
 #include "core/series.h"
 
@@ -15,22 +15,10 @@ bool is_bindable_word(TypeId t) { return t == TypeId::Word || t == TypeId::SetWo
 // Calls visit(word) for every bindable word in the block and its nested blocks.
 template <typename Visit>
 void walk_words(const Value& block, Visit visit) {
-    if (!is_any_block(block.type) || !block.as.ser.series) return;
-    SeenSet seen;
-    InlineList<Series*, 16> pending;
-    pending.push_back(block.as.ser.series);
-    seen.insert(block.as.ser.series);
-    while (!pending.empty()) {
-        Series* s = pending.back();
-        pending.pop_back();
-        for (int64_t i = 0; i < s->tail; i++) {
-            Value& v = series_values(s)[i];
-            if (is_bindable_word(v.type))
-                visit(v);
-            else if (is_any_block(v.type) && v.as.ser.series && seen.insert(v.as.ser.series))
-                pending.push_back(v.as.ser.series);
-        }
-    }
+    any_cell(block, [&visit](Value& v) {
+        if (is_bindable_word(v.type)) visit(v);
+        return false;
+    });
 }
 
 void bind_object_fields(Context* source, Context* target, SeenSet& seen_objects);
@@ -53,6 +41,7 @@ void bind_object_fields(Context* source, Context* target, SeenSet& seen_objects)
 }  // namespace
 
 void bind_known(const Value& block, Context* ctx) {
+    if (!ctx->count) return;  // no word has a name of it
     walk_words(block, [ctx](Value& w) {
         if (context_find_index(ctx, w.as.word.name) >= 0) w.as.word.binding = ctx;
     });

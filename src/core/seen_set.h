@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <unordered_set>
 
-#include "core/inline_list.h"
-
 namespace qv {
 
 class SeenSet {
@@ -19,22 +17,23 @@ public:
             set_.insert(p);
             return true;
         }
-        list_.push_back(p);
-        if (list_.size() > list_length)
-            for (std::size_t i = 0; i < list_.size(); i++) set_.insert(list_[i]);
+        list_[count_++] = p;
+        if (count_ > list_length) set_.insert(list_, list_ + count_);
         return true;
     }
 
     bool contains(const void* p) const {
         if (!set_.empty()) return set_.count(p) != 0;
-        for (std::size_t i = 0; i < list_.size(); i++)
+        for (std::size_t i = 0; i < count_; i++)
             if (list_[i] == p) return true;
         return false;
     }
 
 private:
     static constexpr std::size_t list_length = 32;
-    InlineList<const void*, list_length + 1> list_;
+    // Filled up to count_; once it overflows, the set holds everything.
+    const void* list_[list_length + 1];
+    std::size_t count_ = 0;
     std::unordered_set<const void*> set_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/alloc.h"
 #include "core/bind.h"
+#include "core/block_walk.h"
 #include "core/context.h"
 #include "core/inline_list.h"
 #include "core/seen_set.h"
@@ -70,10 +71,12 @@ T* place(char*& at, const std::vector<T>& items) {
     return table;
 }
 
-// The four tables of a spec, one after the other in one block of memory.
+// The four tables of a spec, one after the other in one block of memory;
+// an empty spec's are all empty, and need none.
 void place_tables(FunctionRecord* f, const SpecTables& t) {
     std::size_t bytes = bytes_of(t.args) + bytes_of(t.refinements) + bytes_of(t.refinement_args) + bytes_of(t.locals);
-    char* at = static_cast<char*>(alloc_traced(bytes ? bytes : 1));
+    alignas(void*) static char no_tables[sizeof(void*)];
+    char* at = bytes ? static_cast<char*>(alloc_traced(bytes)) : no_tables;
     f->args = place(at, t.args);
     f->refinements = place(at, t.refinements);
     f->refinement_args = place(at, t.refinement_args);
@@ -95,9 +98,10 @@ void fill_frame(Context* frame, const FunctionRecord* f) {
 }
 
 // The frame entry that receives each argument slot, found once here so a
-// call stores its arguments without a search.
+// call stores its arguments without a search (none without slots).
 void map_frame_slots(FunctionRecord* f) {
-    f->frame_slots = static_cast<int32_t*>(alloc_atomic(sizeof(int32_t) * size_t(f->slot_count ? f->slot_count : 1)));
+    if (!f->slot_count) return;
+    f->frame_slots = static_cast<int32_t*>(alloc_atomic(sizeof(int32_t) * size_t(f->slot_count)));
     int32_t slot = 0;
     auto map = [&](Symbol* name) { f->frame_slots[slot++] = context_find_index(f->frame, name); };
     for (int32_t i = 0; i < f->arg_count; i++) map(f->args[i].name);
@@ -160,12 +164,12 @@ bool is_code(const Value& v) { return (v.type == TypeId::Block || v.type == Type
 bool written_in(const Value& function_body, const Value& body) {
     SeenSet text;
     if (is_any_block(function_body.type) && function_body.as.ser.series) text.insert(function_body.as.ser.series);
-    find_nested(function_body, [&text](const Value& v) {
+    any_cell(function_body, [&text](const Value& v) {
         if (is_code(v)) text.insert(v.as.ser.series);
         return false;
     });
     if (text.contains(body.as.ser.series)) return true;
-    return find_nested(body, [&text](const Value& v) { return is_code(v) && text.contains(v.as.ser.series); });
+    return any_cell(body, [&text](const Value& v) { return is_code(v) && text.contains(v.as.ser.series); });
 }
 
 // The home of a function none of whose words is bound yet. Functions
