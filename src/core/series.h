@@ -17,18 +17,22 @@
 
 namespace qv {
 
-enum class SeriesKind : int32_t { Bytes = 3, Text = 5, Values = 10 };
+enum class SeriesKind : uint8_t { Bytes = 3, Text = 5, Values = 10 };
 
 struct Series {
     int32_t refcount;
     SeriesKind kind;
-    int64_t tail;      // elements in use
-    int64_t capacity;  // elements the buffer holds from `data` on; at least 1
-    int64_t head_room;  // elements of the buffer before `data`, left by removals
-    int32_t newline;   // a molded block ends with a line break
     bool inline_buffer;  // the buffer shares the series' allocation (see series_new)
+    bool newline;        // a molded block ends with a line break
+    int64_t tail;        // elements in use
+    int64_t capacity;    // elements the buffer holds from `data` on; at least 1
+    int64_t head_room;   // elements of the buffer before `data`, left by removals
     void* data;
 };
+// The collector hands out 16-byte granules and adds a byte to each object
+// (so that a pointer just past its end still holds it): 40 bytes take 48,
+// where 48 would take 64.
+static_assert(sizeof(Series) == 40, "a series record must stay within 40 bytes");
 
 Series* series_new(SeriesKind kind, int64_t capacity);
 // Grows the buffer (by doubling) so it holds at least n elements from
