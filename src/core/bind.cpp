@@ -41,7 +41,7 @@ void bind_object_fields(Context* source, Context* target, SeenSet& seen_objects)
 }  // namespace
 
 void bind_known(const Value& block, Context* ctx) {
-    if (!ctx->count) return;  // no word has a name of it
+    if (!ctx->count) return;  // an empty context binds nothing
     walk_words(block, [ctx](Value& w) {
         if (context_find_index(ctx, w.as.word.name) >= 0) w.as.word.binding = ctx;
     });

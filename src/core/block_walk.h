@@ -24,7 +24,8 @@ bool any_cell(const Value& block, Visit visit) {
         for (int64_t i = 0; i < s->tail; i++) {
             Value& v = series_values(s)[i];
             if (visit(v)) return true;
-            if (is_any_block(v.type) && v.as.ser.series && seen.insert(v.as.ser.series)) pending.push_back(v.as.ser.series);
+            if (is_any_block(v.type) && v.as.ser.series && seen.insert(v.as.ser.series))
+                pending.push_back(v.as.ser.series);
         }
     }
     return false;
