@@ -98,15 +98,29 @@ void place_entries(Context* ctx, void* block, int32_t capacity) {
 
 void allocate_entries(Context* ctx, int32_t capacity) { place_entries(ctx, alloc_traced(entry_bytes(capacity)), capacity); }
 
-[[gnu::noinline]] void grow(Context* ctx) {
+// Moves the entries to a block of `capacity` (not less than the count).
+void move_entries(Context* ctx, int32_t capacity) {
     Value* values = ctx->values;
     Symbol** names = ctx->names;
-    allocate_entries(ctx, ctx->capacity * 2);
+    allocate_entries(ctx, capacity);
     std::memcpy(static_cast<void*>(ctx->values), values, sizeof(Value) * size_t(ctx->count));
     std::memcpy(static_cast<void*>(ctx->names), names, sizeof(Symbol*) * size_t(ctx->count));
     if (ctx->shadowed)
         ctx->shadowed = static_cast<int32_t*>(alloc_resize(ctx->shadowed, sizeof(int32_t) * size_t(ctx->count),
                                                           sizeof(int32_t) * size_t(ctx->capacity)));
+}
+
+[[gnu::noinline]] void grow(Context* ctx) { move_entries(ctx, ctx->capacity * 2); }
+
+size_t index_bytes(const ContextIndex* ix) { return sizeof(ContextIndex) + ix->mask * sizeof(ContextIndex::Slot); }
+
+// An empty context takes the index of one whose entries it now holds: the
+// same entries are at the same places.
+void copy_index(Context* to, const Context* from) {
+    to->index = static_cast<ContextIndex*>(alloc_atomic(index_bytes(from->index)));
+    std::memcpy(static_cast<void*>(to->index), from->index, index_bytes(from->index));
+    to->shadowed = static_cast<int32_t*>(alloc_atomic(sizeof(int32_t) * size_t(to->capacity)));
+    std::memcpy(to->shadowed, from->shadowed, sizeof(int32_t) * size_t(from->count));
 }
 
 }  // namespace
@@ -139,6 +153,27 @@ int32_t context_append(Context* ctx, Symbol* name, const Value& value) {
     ctx->values[i] = copy;
     if (ctx->index || ctx->count >= index_threshold) index_appended(ctx, i);
     return i;
+}
+
+void context_reserve(Context* ctx, int32_t capacity) {
+    if (capacity > ctx->capacity) move_entries(ctx, capacity);
+}
+
+void context_copy_entries(Context* to, const Context* from, int32_t extra) {
+    if (to->count) {
+        for (int32_t i = 0; i < from->count; i++) context_append(to, from->names[i], from->values[i]);
+        return;
+    }
+    if (to->observed && from->count) move_epoch();
+    context_reserve(to, from->count + (extra > 0 ? extra : 0));
+    std::memcpy(static_cast<void*>(to->values), from->values, sizeof(Value) * size_t(from->count));
+    std::memcpy(static_cast<void*>(to->names), from->names, sizeof(Symbol*) * size_t(from->count));
+    to->count = from->count;
+    to->mixed_case = from->mixed_case;
+    if (from->index)
+        copy_index(to, from);
+    else if (to->count >= index_threshold)
+        index_build(to);
 }
 
 void context_set(Context* ctx, Symbol* name, const Value& value) {

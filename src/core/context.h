@@ -80,6 +80,12 @@ inline Value* context_find(const Context* ctx, const Symbol* name) {
 }
 // Appends without searching; returns the new entry's index.
 int32_t context_append(Context* ctx, Symbol* name, const Value& value);
+// Makes room for `capacity` entries in all: appends up to that many move
+// no entries.
+void context_reserve(Context* ctx, int32_t capacity);
+// Appends every entry of `from`, names and values as they are, with room
+// for `extra` more; into an empty context this is a copy of whole arrays.
+void context_copy_entries(Context* to, const Context* from, int32_t extra);
 // Overwrites the newest entry of that name, or appends one.
 void context_set(Context* ctx, Symbol* name, const Value& value);
 // Drops entries from the newest down until `count` remain.

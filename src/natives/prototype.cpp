@@ -89,22 +89,33 @@ FunctionRecord* clone_function(FunctionRecord* f, Context* prototype, Context* o
     clone->defining_context = object;
     clone->frame = context_new_child(object);
     clone->frame->is_frame = true;
-    for (int32_t i = 0; i < f->frame->count; i++)
-        context_append(clone->frame, f->frame->names[i], f->frame->values[i]);
+    context_copy_entries(clone->frame, f->frame, 0);
     DeepCopier body_copier({f->frame, clone->frame}, {prototype, object}, true);
     clone->body = body_copier.copy(f->body);
     return clone;
 }
 
-void copy_fields(Context* object, Context* prototype) {
+// The set-words of the spec that may add fields.
+int spec_field_count(const Value& spec) {
+    const Series* s = spec.as.ser.series;
+    int found = 0;
+    for (int64_t i = 0; i < s->tail && found < max_spec_fields; i++)
+        if (series_values(s)[i].type == TypeId::SetWord) found++;
+    return found;
+}
+
+// The prototype's entries go over whole, with room for `extra` more; then
+// each field is copied or cloned where it stands.
+void copy_fields(Context* object, Context* prototype, int32_t extra) {
+    context_copy_entries(object, prototype, extra);
     DeepCopier field_copier({nullptr, nullptr}, {nullptr, nullptr}, false);
     for (int32_t i = 0; i < prototype->count; i++) {
-        Value field = prototype->values[i];
+        Value field = object->values[i];
         if (field.type == TypeId::Function)
             field.as.fn = clone_function(field.as.fn, prototype, object);
         else
             field = field_copier.copy(field);
-        context_append(object, prototype->names[i], field);
+        object->values[i] = field;
     }
 }
 
@@ -155,7 +166,7 @@ void native_with(Value& out, Value* args, int count) {
     Context* object = context_new_child(current_context);
     Value self{};
     set_object(self, object);
-    copy_fields(object, prototype.as.object);
+    copy_fields(object, prototype.as.object, 1 + spec_field_count(spec));
     context_set(object, intern("self"), self);
     add_spec_fields(object, spec);
     fill_from_spec(object, spec);

@@ -65,6 +65,13 @@ from system/options until object construction exists.
 == [2]
 >> reduce [keep 5 collect []]
 == [5 []]
+;; a prototype of many fields (found through an index) goes over whole: the
+;; new object finds every field, its cloned function reads the new object,
+;; and the prototype keeps its own values
+>> big: with system/options [a: 1 b: 2 c: 3 d: 4 e: 5 f: 6 g: 7 h: 8 i: 9 get-h: func [] [h]] kid: with big [h: 80 j: 10] reduce [kid/a kid/h kid/j kid/get-h big/h big/get-h same? kid/self kid]
+== [1 80 10 80 8 8 true]
+>> words-of kid
+== [boot home args script quiet a b c d e f g h i get-h j]
 ;; reflection
 >> r: with system/options [a: 1] reduce [words-of r values-of r]
 == [[boot home args script quiet a] [none "./" [] none false 1]]

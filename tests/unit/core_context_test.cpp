@@ -82,6 +82,37 @@ TEST(CoreContext, GrowthIndexingAndTruncation) {
     }
 }
 
+// A copy answers every lookup as its source does, shadowing included, and
+// then lives on its own: appends, further shadowing and truncation.
+TEST(CoreContext, CopiedEntriesLookUpAsInTheSource) {
+    for (int n : {5, 11, 12, 300}) {
+        Context* source = context_new();
+        for (int i = 0; i < n; i++) context_append(source, numbered("w", i), integer_value(i));
+        context_append(source, intern("Gone"), integer_value(-2));  // truncated: its name stays in an index
+        context_truncate(source, n);
+        context_append(source, intern("w0"), integer_value(-1));  // shadows entry 0
+        Context* copy = context_new();
+        context_copy_entries(copy, source, 3);
+        ASSERT_EQ(copy->count, source->count);
+        EXPECT_GE(copy->capacity, source->count + 3);
+        for (int i = 0; i < n + 1; i++) {
+            Symbol* name = source->names[i];
+            ASSERT_EQ(context_find_index(copy, name), context_find_index(source, name)) << n << " " << i;
+        }
+        EXPECT_EQ(context_find(copy, intern("W0"))->as.integer, -1);
+        EXPECT_EQ(context_find(copy, intern("gone")), nullptr);
+        for (int i = 0; i < 40; i++) context_append(copy, numbered("extra", i), integer_value(i));
+        context_append(copy, intern("w1"), integer_value(-3));
+        EXPECT_EQ(context_find(copy, intern("w1"))->as.integer, -3);
+        EXPECT_EQ(context_find(source, intern("w1"))->as.integer, 1);
+        EXPECT_EQ(context_find(source, intern("extra0")), nullptr);
+        context_truncate(copy, n);
+        EXPECT_EQ(context_find(copy, intern("w0"))->as.integer, 0);
+        EXPECT_EQ(context_find(copy, intern("extra39")), nullptr);
+        EXPECT_EQ(context_find(source, intern("w0"))->as.integer, -1);
+    }
+}
+
 TEST(CoreContext, ManyTruncatedNamesDoNotFillTheIndex) {
     Context* ctx = context_new();
     for (int i = 0; i < 20; i++) context_append(ctx, numbered("base", i), integer_value(i));
