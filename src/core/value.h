@@ -6,7 +6,10 @@
 // live out of line. A zero-filled cell is `none`.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace qv {
@@ -117,11 +120,19 @@ inline bool is_truthy(const Value& v) {
 }
 
 // Constructors: each clears the cell, fills it and returns it. The scalars
-// made on every evaluation step are inline.
+// made on every evaluation step are inline, and write each half of the cell
+// in one 16-byte store: cells are copied in 16-byte halves, and a copy made
+// right after the cell was pieced together from smaller stores (as when an
+// operator's result is assigned) cannot take the half from them; it waits
+// until they reach the cache.
 inline Value& set_scalar(Value& out, TypeId type, int64_t bits) {
-    out = Value{};
-    out.type = type;
-    out.as.integer = bits;
+    static_assert(std::endian::native == std::endian::little && offsetof(Value, type) == 0,
+                  "the type id is the first byte of the first half");
+    using Half = uint64_t __attribute__((vector_size(16)));
+    const Half head = {uint64_t(type), uint64_t(bits)};
+    const Half zero = {0, 0};
+    std::memcpy(static_cast<void*>(&out), &head, sizeof head);
+    std::memcpy(reinterpret_cast<char*>(&out) + sizeof head, &zero, sizeof zero);
     return out;
 }
 inline Value& set_none(Value& out) { return set_scalar(out, TypeId::None, 0); }
@@ -129,8 +140,7 @@ inline Value& set_unset(Value& out) { return set_scalar(out, TypeId::Unset, 0); 
 inline Value& set_logic(Value& out, int flag) { return set_scalar(out, TypeId::Logic, flag != 0); }
 inline Value& set_integer(Value& out, int64_t n) { return set_scalar(out, TypeId::Integer, n); }
 inline Value& set_decimal(Value& out, double d) {
-    set_scalar(out, TypeId::Decimal, 0).as.decimal = d;
-    return out;
+    return set_scalar(out, TypeId::Decimal, std::bit_cast<int64_t>(d));
 }
 Value& set_char(Value& out, uint8_t c);
 Value& set_tuple(Value& out, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
