@@ -30,13 +30,12 @@ Value& cleared(Value& out, TypeId type) {
     return out;
 }
 
+uint64_t address(const void* p) { return uint64_t(reinterpret_cast<uintptr_t>(p)); }
+
 }  // namespace
 
 
-Value& set_char(Value& out, uint8_t c) {
-    cleared(out, TypeId::Char).as.chr = c;
-    return out;
-}
+Value& set_char(Value& out, uint8_t c) { return set_cell(out, TypeId::Char, c); }
 
 Value& set_tuple(Value& out, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     cleared(out, TypeId::Tuple);
@@ -48,44 +47,24 @@ Value& set_tuple(Value& out, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return out;
 }
 
-Value& set_pair(Value& out, int64_t x, int64_t y) {
-    cleared(out, TypeId::Pair);
-    out.as.pair.x = x;
-    out.as.pair.y = y;
-    return out;
-}
+Value& set_pair(Value& out, int64_t x, int64_t y) { return set_cell(out, TypeId::Pair, uint64_t(x), uint64_t(y)); }
 
-Value& set_datatype(Value& out, TypeId id) {
-    cleared(out, TypeId::Datatype).as.datatype = id;
-    return out;
-}
+Value& set_datatype(Value& out, TypeId id) { return set_cell(out, TypeId::Datatype, uint64_t(id)); }
 
-Value& set_native(Value& out, FunctionRecord* record) {
-    cleared(out, TypeId::Native).as.fn = record;
-    return out;
-}
+Value& set_native(Value& out, FunctionRecord* record) { return set_cell(out, TypeId::Native, address(record)); }
 
-Value& set_function(Value& out, FunctionRecord* record) {
-    cleared(out, TypeId::Function).as.fn = record;
-    return out;
-}
+Value& set_function(Value& out, FunctionRecord* record) { return set_cell(out, TypeId::Function, address(record)); }
 
 Value& set_word(Value& out, TypeId type, std::string_view name) {
     return set_word_symbol(out, type, intern(name), nullptr);
 }
 
 Value& set_word_symbol(Value& out, TypeId type, Symbol* name, Context* binding) {
-    cleared(out, type);
-    out.as.word.name = name;
-    out.as.word.binding = binding;
-    return out;
+    return set_cell(out, type, address(binding), address(name));
 }
 
 Value& set_time(Value& out, int64_t secs, int32_t nanos) {
-    cleared(out, TypeId::Time);
-    out.as.time.secs = secs;
-    out.as.time.nanos = nanos;
-    return out;
+    return set_cell(out, TypeId::Time, uint64_t(secs), uint32_t(nanos));
 }
 
 Value& set_date(Value& out, int64_t day, bool has_time, int64_t secs, int32_t nanos, int32_t zone) {
@@ -100,21 +79,12 @@ Value& set_date(Value& out, int64_t day, bool has_time, int64_t secs, int32_t na
     return out;
 }
 
-Value& set_money(Value& out, int64_t units) {
-    cleared(out, TypeId::Money).as.money = units;
-    return out;
-}
+Value& set_money(Value& out, int64_t units) { return set_cell(out, TypeId::Money, uint64_t(units)); }
 
-Value& set_object(Value& out, Context* ctx) {
-    cleared(out, TypeId::Object).as.object = ctx;
-    return out;
-}
+Value& set_object(Value& out, Context* ctx) { return set_cell(out, TypeId::Object, address(ctx)); }
 
 Value& set_series(Value& out, TypeId type, Series* s, int64_t index) {
-    cleared(out, type);
-    out.as.ser.series = s;
-    out.as.ser.index = index;
-    return out;
+    return set_cell(out, type, address(s), uint64_t(index));
 }
 
 Value& make_text(Value& out, TypeId type, std::string_view text) {

@@ -119,22 +119,25 @@ inline bool is_truthy(const Value& v) {
     return v.type == TypeId::Logic ? v.as.integer != 0 : v.type > TypeId::Unset;
 }
 
-// Constructors: each clears the cell, fills it and returns it. The scalars
-// made on every evaluation step are inline, and write each half of the cell
-// in one 16-byte store: cells are copied in 16-byte halves, and a copy made
-// right after the cell was pieced together from smaller stores (as when an
-// operator's result is assigned) cannot take the half from them; it waits
-// until they reach the cache.
-inline Value& set_scalar(Value& out, TypeId type, int64_t bits) {
+// Constructors: each clears the cell, fills it and returns it.
+//
+// A cell made of a type id and up to three payload words is written in two
+// 16-byte stores: cells are copied in 16-byte halves, and a copy made right
+// after the cell was pieced together from smaller stores (as when an
+// operator's result or a native's is assigned) cannot take the half from
+// them; it waits until they reach the cache.
+inline Value& set_cell(Value& out, TypeId type, uint64_t first, uint64_t second = 0, uint64_t third = 0) {
     static_assert(std::endian::native == std::endian::little && offsetof(Value, type) == 0,
                   "the type id is the first byte of the first half");
     using Half = uint64_t __attribute__((vector_size(16)));
-    const Half head = {uint64_t(type), uint64_t(bits)};
-    const Half zero = {0, 0};
+    const Half head = {uint64_t(type), first};
+    const Half rest = {second, third};
     std::memcpy(static_cast<void*>(&out), &head, sizeof head);
-    std::memcpy(reinterpret_cast<char*>(&out) + sizeof head, &zero, sizeof zero);
+    std::memcpy(reinterpret_cast<char*>(&out) + sizeof head, &rest, sizeof rest);
     return out;
 }
+// The scalars made on every evaluation step are inline.
+inline Value& set_scalar(Value& out, TypeId type, int64_t bits) { return set_cell(out, type, uint64_t(bits)); }
 inline Value& set_none(Value& out) { return set_scalar(out, TypeId::None, 0); }
 inline Value& set_unset(Value& out) { return set_scalar(out, TypeId::Unset, 0); }
 inline Value& set_logic(Value& out, int flag) { return set_scalar(out, TypeId::Logic, flag != 0); }
