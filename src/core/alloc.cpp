@@ -83,6 +83,20 @@ void* grow_big_traced(void* block, std::size_t old_bytes, std::size_t new_bytes)
 
 }  // namespace
 
+namespace {
+
+void (*root_reporter)(ScanRange) = nullptr;
+GC_push_other_roots_proc collector_roots = nullptr;
+
+void scan_range(const void* low, const void* high) { GC_push_all(const_cast<void*>(low), const_cast<void*>(high)); }
+
+void push_reported_roots() {
+    if (collector_roots) collector_roots();
+    if (root_reporter) root_reporter(scan_range);
+}
+
+}  // namespace
+
 void alloc_init() {
     // One thread marks. The interpreter runs on one thread, and a helper
     // marking alongside it costs more in waking and locking than it saves
@@ -94,7 +108,11 @@ void alloc_init() {
     // Scanned whole, like ordinary traced memory, but not cleared.
     uncleared_kind = int(GC_new_kind(GC_new_free_list(), GC_DS_LENGTH, 1, 0));
     GC_set_start_callback(before_reclaim);
+    collector_roots = GC_get_push_other_roots();
+    GC_set_push_other_roots(push_reported_roots);
 }
+
+void alloc_on_mark(void (*report)(ScanRange scan)) { root_reporter = report; }
 
 void* alloc_traced(std::size_t bytes) { return checked(GC_MALLOC(bytes), bytes); }
 
@@ -245,6 +263,7 @@ void* alloc_big_atomic_resize(void* block, std::size_t old_bytes, std::size_t ne
 void* alloc_root(std::size_t bytes) { return checked(std::calloc(1, bytes ? bytes : 1), bytes); }
 void alloc_root_free(void* block) { std::free(block); }
 
+void alloc_on_mark(void (*)(ScanRange)) {}  // nothing is collected, so nothing is marked
 void alloc_collect() {}
 std::size_t alloc_heap_bytes() { return live_bytes; }
 bool alloc_collects() { return false; }

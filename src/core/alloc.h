@@ -43,6 +43,14 @@ void* alloc_big_atomic_resize(void* block, std::size_t old_bytes, std::size_t ne
 void* alloc_root(std::size_t bytes);
 void alloc_root_free(void* block);
 
+// Memory outside the collected heap that holds values only in part (a
+// stack of cells, say) is better scanned in just that part than made a
+// root whole. Its owner sets a reporter, which every collection calls to
+// have it name the ranges in use: it calls `scan(low, high)` for each.
+// One reporter may be set.
+using ScanRange = void (*)(const void* low, const void* high);
+void alloc_on_mark(void (*report)(ScanRange scan));
+
 // Runs a full collection (the language's `recycle`).
 void alloc_collect();
 // Bytes currently held by the heap (collector heap size, or live malloc bytes).
