@@ -42,7 +42,9 @@ struct FunctionRecord {
     uint8_t number_op;          // operators: the evaluator's shortcut for two numbers, 0 for none
     int32_t native_index;       // row of the native table, -1 when unknown
     bool lean;                  // natives, and functions with a shortcut: a call may
-                                // hand over just the fixed arguments
+                                // gather the fixed arguments into cells of its own
+    bool bare;                  // with lean: and hand over just those; natives
+                                // without it get them padded as a full call would
     void* routine_data;
     int32_t arg_count;
     int32_t refinement_count;

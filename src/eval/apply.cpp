@@ -15,10 +15,6 @@ namespace qv {
 
 namespace {
 
-// Natives may look at slots of a later spec than the one they were called
-// through; a few spare none slots keep such reads inside the array.
-constexpr int32_t min_native_slots = 8;
-
 // Every block here is the one being evaluated, which has its series.
 bool at_end(const Value& block, int64_t position) { return position >= block.as.ser.series->tail; }
 
@@ -223,10 +219,21 @@ void apply_make(Value& out, FunctionRecord* f, const Value& block, int64_t& posi
 // Rows whose natives take a varying number of arguments.
 const int row_do = native_index("do");
 const int row_make = native_index("make");
+// A lean native that is not bare: its arguments are handed over padded
+// with none as a full call pads them.
+[[gnu::noinline, gnu::optimize("no-tree-loop-distribute-patterns")]] void call_padded(Value& out, FunctionRecord* f,
+                                                                                       const Value* args) {
+    Value cells[min_native_slots];
+    for (Value& cell : cells) set_none(cell);
+    for (int32_t i = 0; i < f->arg_count; i++) cells[i] = args[i];
+    NativeScope scope(f);
+    native_table[f->native_index].fn(out, cells, f->slot_count);
+}
+
 // A lean native or function is called with its evaluated arguments in a
-// few cells here rather than the padded slots of a full call (a function's
-// refinements then read as not used). Given a refinement, it is a full call
-// after all.
+// few cells here rather than the slots of a full call taken from the value
+// stack. A bare one gets those cells alone (a function's refinements then
+// read as not used). Given a refinement, it is a full call after all.
 [[gnu::noinline]] void call_lean(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
     Value args[lean_arg_limit];
     const int32_t count = f->arg_count;
@@ -238,9 +245,11 @@ const int row_make = native_index("make");
         finish_call(out, f, slots, nullptr, 0, block, position);
     } else if (!f->is_native) {
         call_user_function(out, f, args, f->arg_count);
-    } else {
+    } else if (f->bare) {
         NativeScope scope(f);
         native_table[f->native_index].fn(out, args, f->arg_count);
+    } else {
+        call_padded(out, f, args);
     }
 }
 

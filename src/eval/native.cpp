@@ -74,13 +74,17 @@ int native_index(std::string_view name) {
 
 namespace {
 
-// The lean natives (see `set_native_row`); they read their arguments
+// The bare natives (see `set_native_row`); they read their arguments
 // through `native_arg` only.
-constexpr const char* lean_native_names[] = {"if", "either", "unless", "all", "any", "not"};
+constexpr const char* bare_native_names[] = {"if", "either", "unless", "all", "any", "not"};
+// Natives whose calls take as many arguments as their first one asks for,
+// gathered by the evaluator's own ways (see apply.cpp): never lean.
+constexpr const char* self_gathering_names[] = {"do", "make"};
 
-bool is_lean_name(const char* name) {
-    for (const char* lean : lean_native_names)
-        if (std::string_view(name) == lean) return true;
+template <size_t N>
+bool named_in(const char* name, const char* const (&names)[N]) {
+    for (const char* listed : names)
+        if (std::string_view(name) == listed) return true;
     return false;
 }
 
@@ -95,8 +99,10 @@ bool takes_lean_arguments(const FunctionRecord* f) {
 
 void set_native_row(FunctionRecord* f, int row) {
     f->native_index = row;
-    f->lean = row >= 0 && row < native_table_size && !f->is_routine && is_lean_name(native_table[row].name) &&
-              takes_lean_arguments(f);
+    bool known = row >= 0 && row < native_table_size && !f->is_routine;
+    f->lean = known && takes_lean_arguments(f) && f->slot_count <= min_native_slots &&
+              !named_in(native_table[row].name, self_gathering_names);
+    f->bare = f->lean && named_in(native_table[row].name, bare_native_names);
 }
 
 FunctionRecord* native_record_new(const char* name, const char* spec_text) {

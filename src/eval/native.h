@@ -49,11 +49,19 @@ int native_index(std::string_view name);
 // A native record for a row name and spec text; its index is looked up.
 FunctionRecord* native_record_new(const char* name, const char* spec_text);
 // Gives a native record (its spec read) its row of the table, -1 for none,
-// and tells whether it is lean: called over and over by loops and function
-// bodies, reading nothing but its fixed arguments (at most
-// `lean_arg_limit`, all evaluated), so that a call may hand it just those.
+// and tells whether it is lean: taking at most `lean_arg_limit` fixed
+// arguments, all evaluated, and no more than `min_native_slots` slots in
+// all, so that a call without refinements may gather its arguments into a
+// few cells of its own, padded with none as a full call pads them. The
+// natives that loops and function bodies call over and over, which read
+// nothing but their fixed arguments, are bare as well: handed those alone.
 void set_native_row(FunctionRecord* f, int row);
 constexpr int32_t lean_arg_limit = 3;
+// The fewest slots a native is called with. Natives may read slots of a
+// later spec than the one they were called through (a declaration ties a
+// spec of the user's to a row); a few spare none slots keep such reads
+// inside the array.
+constexpr int32_t min_native_slots = 8;
 // Whether f's fixed arguments could be handed over alone: at most
 // `lean_arg_limit`, all evaluated.
 bool takes_lean_arguments(const FunctionRecord* f);

@@ -139,6 +139,7 @@ void attach_append() {
     }
     f->shortcut = append_shortcut;
     f->lean = takes_lean_arguments(f);
+    f->bare = f->lean;
 }
 
 }  // namespace

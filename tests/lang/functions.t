@@ -71,6 +71,14 @@ attach to the native table by the name they are first assigned to.
 == ?native
 >> o 1 2
 ** Script error: native-not-implemented o 
+;; without its refinement in the call, a native finds it unused; given a
+;; row fewer arguments than it reads, it finds the others unset
+>> reduce [mold [1 2] mold [1 2] /only]
+== ["[1 2]" "1 2"]
+>> remainder: native [value1]
+== ?native
+>> remainder 7 2
+** Script error: cannot-use remainder unset!
 ;; a function takes the first name it is assigned to
 >> n: does [42]
 == func [][42]
