@@ -149,7 +149,10 @@ void finish_call(Value& out, FunctionRecord* f, Value* slots, Symbol* const* nam
                  const Value& block, int64_t& position) {
     if (f->refinement_count && (name_count || refinement_follows(block, position)))
         gather_refinements(f, slots, names, name_count, block, position);
-    call_function(out, f, slots, f->slot_count < max_call_slots ? f->slot_count : max_call_slots);
+    if (fills_frame_with_slots(f))
+        call_filling_frame(out, f, slots);
+    else
+        call_function(out, f, slots, f->slot_count < max_call_slots ? f->slot_count : max_call_slots);
 }
 
 void gather_and_call(Value& out, FunctionRecord* f, const Value& block, int64_t& position, Symbol* const* names,
@@ -162,10 +165,7 @@ void gather_and_call(Value& out, FunctionRecord* f, const Value& block, int64_t&
         else
             gather_argument(slots[i], f->args[i].kind, block, position);
     }
-    if (fills_frame(f))
-        call_filling_frame(out, f, slots);
-    else
-        finish_call(out, f, slots, names, name_count, block, position);
+    finish_call(out, f, slots, names, name_count, block, position);
 }
 
 bool is_applicable(const Value& v) { return v.type == TypeId::Function || v.type == TypeId::Native; }

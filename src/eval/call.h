@@ -62,13 +62,17 @@ inline void call_user_function(Value& out, FunctionRecord* f, Value* args, int c
     if (f->shortcut && f->shortcut(out, f, args, count)) return;
     run_function_body(out, f, args, count);
 }
-// Whether a call of f may hand its gathered arguments to
-// `call_filling_frame`: the frame holds just the arguments, in order (see
-// `FunctionRecord::frame_is_arguments`), and no shortcut stands for the body.
+// Whether a call of f may hand its gathered slots to `call_filling_frame`:
+// the frame holds just those, in order (see `FunctionRecord::frame_is_slots`),
+// and no shortcut stands for the body.
+inline bool fills_frame_with_slots(const FunctionRecord* f) {
+    return f->frame_is_slots && !f->shortcut && f->frame->count == f->slot_count;
+}
+// The same for its evaluated arguments alone, when they are all its slots.
 inline bool fills_frame(const FunctionRecord* f) {
     return f->frame_is_arguments && !f->shortcut && f->frame->count == f->arg_count;
 }
-// Calls such a function with its arguments in `args`, which hold what the
+// Calls such a function with its slots in `args`, which hold what the
 // frame held until the call ends (a recursive call sees its own arguments
 // again after an inner one).
 void call_filling_frame(Value& out, FunctionRecord* f, Value* args);

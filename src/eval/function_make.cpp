@@ -112,10 +112,17 @@ void map_frame_slots(FunctionRecord* f) {
     }
 }
 
+bool frame_is_slots(const FunctionRecord* f) {
+    if (f->frame->count != f->slot_count || f->slot_count > max_call_slots) return false;
+    for (int32_t i = 0; i < f->slot_count; i++)
+        if (f->frame_slots[i] != i) return false;
+    return true;
+}
+
 bool frame_is_arguments(const FunctionRecord* f) {
-    if (f->refinement_count || f->frame->count != f->arg_count) return false;
+    if (!f->frame_is_slots || f->refinement_count) return false;
     for (int32_t i = 0; i < f->arg_count; i++)
-        if (f->args[i].kind != ArgKind::Evaluated || f->frame_slots[i] != i) return false;
+        if (f->args[i].kind != ArgKind::Evaluated) return false;
     return true;
 }
 
@@ -253,6 +260,7 @@ FunctionRecord* make_function(const Value& spec, const Value& body) {
     f->frame->is_frame = true;
     fill_frame(f->frame, f);
     map_frame_slots(f);
+    f->frame_is_slots = frame_is_slots(f);
     f->frame_is_arguments = frame_is_arguments(f);
     bind_known(body, f->frame);
     return f;

@@ -22,6 +22,16 @@ one frame while the call runs, and the frame is put back afterwards.
 ** Script error: not-defined no-such 
 >> reduce peek
 == [none none]
+;; with refinements too: a recursive call with the refinement given does
+;; not change what the outer call, made without it, sees afterwards; and
+;; after an error the frame holds none again
+>> r: func [n /by k] [peek: [n by k] either n > 0 [reduce [r/by n - 1 7 n by k]] [reduce [n by k]]] ()
+>> r 1
+== [[0 true 7] 1 none none]
+>> r/by 1 2
+== [[0 true 7] 1 true 2]
+>> try [r/by 1 :no-such] reduce peek
+== [none none none]
 ;; set-words of the body that are not arguments or locals are global
 >> z: func [x] [y: x + 1] ()
 >> z 1
