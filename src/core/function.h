@@ -57,10 +57,10 @@ struct FunctionRecord {
     int32_t slot_count;         // argument slots of a call: arguments, then per
                                 // refinement its flag and its arguments
     int32_t* frame_slots;       // functions: frame entry of each argument slot
-    bool frame_is_slots;        // functions: the frame holds a call's slots alone, in
-                                // order (no locals; at most max_call_slots of them)
+    bool frame_is_slots;        // functions: the frame holds a call's slots in order
+                                // (at most max_call_slots of them), then the locals
     bool frame_is_arguments;    // functions: and those are the evaluated arguments
-                                // alone (no refinements either)
+                                // alone (no refinements or locals)
     // Functions: a built-in route that gives what evaluating the body would
     // give, or returns false (having done nothing) when it cannot be sure.
     // It gets the slots of a full call, or the fixed arguments alone from a

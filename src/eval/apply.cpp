@@ -136,10 +136,11 @@ Value* none_slots(StackScope& scope, int32_t n) {
     return slots;
 }
 
-// A call's argument slots, those past its fixed arguments none.
+// A call's argument slots, those past its fixed arguments none; a
+// function's are followed by room for its locals (see `call_filling_frame`).
 Value* call_slots(StackScope& scope, const FunctionRecord* f) {
     int32_t size = f->is_native && f->slot_count < min_native_slots ? min_native_slots : f->slot_count;
-    Value* slots = scope.take_raw(size);
+    Value* slots = scope.take_raw(f->is_native ? size : size + f->local_count);
     if (size > f->arg_count) set_none_cells(slots + f->arg_count, size - f->arg_count);
     return slots;
 }
@@ -149,9 +150,10 @@ void finish_call(Value& out, FunctionRecord* f, Value* slots, Symbol* const* nam
                  const Value& block, int64_t& position) {
     if (f->refinement_count && (name_count || refinement_follows(block, position)))
         gather_refinements(f, slots, names, name_count, block, position);
-    if (fills_frame_with_slots(f))
+    if (fills_frame_with_slots(f)) {
+        copy_cells(slots + f->slot_count, f->frame->values + f->slot_count, f->local_count);
         call_filling_frame(out, f, slots);
-    else
+    } else
         call_function(out, f, slots, f->slot_count < max_call_slots ? f->slot_count : max_call_slots);
 }
 

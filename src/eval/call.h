@@ -63,18 +63,20 @@ inline void call_user_function(Value& out, FunctionRecord* f, Value* args, int c
     run_function_body(out, f, args, count);
 }
 // Whether a call of f may hand its gathered slots to `call_filling_frame`:
-// the frame holds just those, in order (see `FunctionRecord::frame_is_slots`),
-// and no shortcut stands for the body.
+// the frame holds those, in order, then the locals (see
+// `FunctionRecord::frame_is_slots`), has gained no words, and no shortcut
+// stands for the body.
 inline bool fills_frame_with_slots(const FunctionRecord* f) {
-    return f->frame_is_slots && !f->shortcut && f->frame->count == f->slot_count;
+    return f->frame_is_slots && !f->shortcut && f->frame->count == f->slot_count + f->local_count;
 }
-// The same for its evaluated arguments alone, when they are all its slots.
+// The same for its evaluated arguments alone, when they are all its frame.
 inline bool fills_frame(const FunctionRecord* f) {
     return f->frame_is_arguments && !f->shortcut && f->frame->count == f->arg_count;
 }
-// Calls such a function with its slots in `args`, which hold what the
-// frame held until the call ends (a recursive call sees its own arguments
-// again after an inner one).
+// Calls such a function with its slots in `args`, followed by its locals
+// as the frame holds them (they start so in any call). The cells hold what
+// the frame held until the call ends (a recursive call sees its own
+// arguments and locals again after an inner one).
 void call_filling_frame(Value& out, FunctionRecord* f, Value* args);
 // Gathers the callee's arguments from the block at `position` (advancing
 // it) and calls it.

@@ -113,14 +113,14 @@ void map_frame_slots(FunctionRecord* f) {
 }
 
 bool frame_is_slots(const FunctionRecord* f) {
-    if (f->frame->count != f->slot_count || f->slot_count > max_call_slots) return false;
+    if (f->frame->count != f->slot_count + f->local_count || f->slot_count > max_call_slots) return false;
     for (int32_t i = 0; i < f->slot_count; i++)
         if (f->frame_slots[i] != i) return false;
     return true;
 }
 
 bool frame_is_arguments(const FunctionRecord* f) {
-    if (!f->frame_is_slots || f->refinement_count) return false;
+    if (!f->frame_is_slots || f->refinement_count || f->local_count) return false;
     for (int32_t i = 0; i < f->arg_count; i++)
         if (f->args[i].kind != ArgKind::Evaluated) return false;
     return true;

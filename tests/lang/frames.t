@@ -32,6 +32,11 @@ one frame while the call runs, and the frame is put back afterwards.
 == [[0 true 7] 1 true 2]
 >> try [r/by 1 :no-such] reduce peek
 == [none none none]
+;; locals start as the frame holds them, so an inner call sees the outer
+;; call's; what the inner call sets is gone when it returns
+>> q: func [n /local seen v] [seen: v v: n * 10 either n > 0 [reduce [q n - 1 seen v]] [reduce [seen v]]] ()
+>> q 2
+== [[[10 0] 20 10] none 20]
 ;; set-words of the body that are not arguments or locals are global
 >> z: func [x] [y: x + 1] ()
 >> z 1
