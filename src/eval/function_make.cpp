@@ -165,18 +165,23 @@ Context* first_binding(const Value& block) {
 // Blocks and parens hold code; paths are shared freely by shallow copies.
 bool is_code(const Value& v) { return (v.type == TypeId::Block || v.type == TypeId::Paren) && v.as.ser.series; }
 
-// Whether the new body, or a block inside it, is part of the text of a
-// function's body: the series of the body's code are gathered once, then
-// looked for.
-bool written_in(const Value& function_body, const Value& body) {
-    SeenSet text;
-    if (is_any_block(function_body.type) && function_body.as.ser.series) text.insert(function_body.as.ser.series);
-    any_cell(function_body, [&text](const Value& v) {
-        if (is_code(v)) text.insert(v.as.ser.series);
+// The series of a new body's code: its own and those of the blocks and
+// parens inside it (mostly a block or two).
+SeenSet code_series(const Value& body) {
+    SeenSet code;
+    code.insert(body.as.ser.series);
+    any_cell(body, [&code](const Value& v) {
+        if (is_code(v)) code.insert(v.as.ser.series);
         return false;
     });
-    if (text.contains(body.as.ser.series)) return true;
-    return any_cell(body, [&text](const Value& v) { return is_code(v) && text.contains(v.as.ser.series); });
+    return code;
+}
+
+// Whether some of that code is part of the text of a function's body.
+bool written_in(const Value& function_body, const SeenSet& code) {
+    if (is_any_block(function_body.type) && function_body.as.ser.series && code.contains(function_body.as.ser.series))
+        return true;
+    return any_cell(function_body, [&code](const Value& v) { return is_code(v) && code.contains(v.as.ser.series); });
 }
 
 // The home of a function none of whose words is bound yet. Functions
@@ -193,9 +198,11 @@ bool written_in(const Value& function_body, const Value& body) {
 // inside a function keeps that function's frame, as before.
 Context* unbound_home(const Value& body) {
     Context* home = current_context;
-    if (!is_any_block(body.type) || !body.as.ser.series) return home;
-    for (const ActiveCall* call = innermost_call; call && home == call->function->frame; call = call->outer) {
-        if (written_in(call->function->body, body)) break;
+    const ActiveCall* call = innermost_call;
+    if (!is_any_block(body.type) || !body.as.ser.series || !call || home != call->function->frame) return home;
+    const SeenSet code = code_series(body);
+    for (; call && home == call->function->frame; call = call->outer) {
+        if (written_in(call->function->body, code)) break;
         home = call->caller;
     }
     return home;

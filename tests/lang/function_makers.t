@@ -74,3 +74,9 @@ value: 4
 == "a!"
 >> o: context [a: 1 f: func [] [reform [a 2]]] o/f
 == "1 2"
+;; a function whose body is written inside a running function is made in
+;; that function's frame: it sees a word the frame gained while running
+>> y: "global" maker: func [a] [do bind [y: "frame"] first [a] f: func [] [y] f] maker 1
+== "frame"
+>> y
+== "global"
