@@ -44,12 +44,13 @@ void name_on_assignment(Symbol* name, Value& value) {
 
 // The slot a set-word writes, as `set_word_value` would find it, from the
 // lookup remembered in its cell; null where it would add an entry, or where
-// the word is bound to a small context: scanning one directly costs no more,
-// and the set-words of new objects (each met once, in a fresh copy of the
-// spec) then do not crowd the remembered lookups out.
+// the word is bound to a small context that is not a function's frame:
+// scanning one directly costs no more, and the set-words of new objects
+// (each met once, in a fresh copy of the spec) then do not crowd the
+// remembered lookups out. A frame's set-words are met at every call.
 Value* assigned_slot(Value& cell) {
     Context* bound = cell.as.word.binding;
-    if (bound && !bound->index) return nullptr;
+    if (bound && !bound->index && !bound->is_frame) return nullptr;
     Value* slot = cached_lookup(cell, bound ? bound : current_context);
     // A bound word writes into its own context only, never into a parent.
     if (bound && slot && !(slot >= bound->values && slot < bound->values + bound->count)) return nullptr;
