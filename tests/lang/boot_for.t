@@ -23,6 +23,12 @@ range, and how the body runs (a function of the loop word).
 == [[1] [9223372036854775806 9223372036854775807] [1.0]]
 >> s: [1 2 3] reduce [collect [for x s tail s 2 [keep index? x]] collect [for x s tail s 0 [keep index? x]]]
 == [[1 3 4] [1]]
+;; integers near the ends of the range: counted up front where the distance
+;; fits, stepped and watched where it or the step does not
+>> big: 9223372036854775807 small: negate big + 1 reduce [collect [for i big - 4 big 2 [keep i]] collect [for i small + 4 small -3 [keep i]] collect [for i small big big [keep i]] collect [for i big small small [keep i]] collect [for i 0 5 small [keep i]]]
+== [[9223372036854775803 9223372036854775805 9223372036854775807] [-9223372036854775804 -9223372036854775807] [-9223372036854775808 -1 9223372036854775806] [9223372036854775807 -1] []]
+>> n: 0 for i small big 1 [n: n + 1 if n = 3 [break]] n
+== 3
 ;; NaN bounds run nothing
 >> nan: power -1.0 0.5 reduce [for i 1.0 nan 1.0 [i] for i nan 5.0 1.0 [i]]
 == [none none]

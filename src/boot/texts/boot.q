@@ -1112,6 +1112,19 @@
     context [
         builtin-for: :for
 
+        ; How many rounds a counter of integers makes from start to end, by
+        ; a step that is not zero, when it cannot wrap around on the way;
+        ; none when it is to be stepped and watched instead.
+        counted-rounds: func [start end bump /local span rounds] [
+            unless all [integer? start integer? end integer? bump bump <> 0] [return none]
+            if bump < 0 [span: start start: end end: span bump: 0 - bump]
+            if end < start [return 0]
+            span: end - start
+            if any [span < 0 bump < 0] [return none]
+            rounds: (span - (span // bump)) / bump + 1
+            either rounds > 0 [rounds] [none]
+        ]
+
         set 'for func [
             "Evaluates a body for each value from start to end, stepping by bump."
             'word [word!] "Given each value, as the body's argument"
@@ -1119,7 +1132,7 @@
             end [number! series! money! time! date! char!]
             bump [number! money! time! char!]
             body [block!]
-            /local round result previous descending? reaches? moved?
+            /local round result previous descending? reaches? moved? rounds
         ][
             ; Without a loop word the built-in only checks start and end.
             builtin-for 0 start end bump []
@@ -1150,15 +1163,22 @@
                     ]
                 ]
             ][
-                reaches?: either descending? [:lesser-or-equal?] [:greater-or-equal?]
-                moved?: either descending? [:lesser?] [:greater?]
-                while [reaches? end start] [
-                    set/any 'result round start
-                    previous: start
-                    start: start + bump
-                    ; A counter that stood still (a zero step, an integer
-                    ; that wrapped around) would never pass the end.
-                    unless moved? start previous [break]
+                either rounds: counted-rounds start end bump [
+                    loop rounds [
+                        set/any 'result round start
+                        start: start + bump
+                    ]
+                ][
+                    reaches?: either descending? [:lesser-or-equal?] [:greater-or-equal?]
+                    moved?: either descending? [:lesser?] [:greater?]
+                    while [reaches? end start] [
+                        set/any 'result round start
+                        previous: start
+                        start: start + bump
+                        ; A counter that stood still (a zero step, an integer
+                        ; that wrapped around) would never pass the end.
+                        unless moved? start previous [break]
+                    ]
                 ]
             ]
             get/any 'result
