@@ -133,7 +133,7 @@ bool is_bindable(TypeId t) { return t == TypeId::Word || t == TypeId::SetWord ||
 // itself is walked once.
 template <typename Predicate>
 const Value* find_nested(const Value& block, Predicate wanted) {
-    if (!is_any_block(block.type) || !block.as.ser.series) return nullptr;
+    if (!is_any_block(block.type) || !block.as.ser.series || block.as.ser.series->tail == 0) return nullptr;
     struct Pending {
         Series* series;
         int64_t next;
