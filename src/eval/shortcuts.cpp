@@ -8,6 +8,7 @@
 #include "core/function.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "eval/call.h"
 #include "eval/native.h"
 #include "eval/word_cache.h"
 #include "text/scanner.h"
@@ -33,27 +34,96 @@ bool spelled_alike(const Value& a, const Value& b) {
 
 Value* element(const Value& block, int64_t i) { return &series_values(block.as.ser.series)[i]; }
 
+// What a route knows of the function it stands for: the words of its body
+// that name built-ins, and what they held when the route was attached.
+constexpr int max_watched = 4;
+struct Route {
+    FunctionRecord* function = nullptr;
+    int32_t frame_count = 0;  // a name added to the frame could shadow an argument
+    int watched = 0;
+    // The body's cells that name the built-ins (the body is known to have
+    // the written shape).
+    void (*watched_cells)(const Value& body, Value* cells[max_watched]) = nullptr;
+    Value held[max_watched] = {};
+    // Where those words find their values, as looked up (first when the
+    // route is attached) in the epoch `slots_epoch`: a slot stays where it
+    // is while the epoch stands still.
+    const Value* slots[max_watched] = {};
+    uint64_t slots_epoch = 0;
+};
+
+// Stands for the slot of a word found nowhere: it holds no built-in.
+const Value no_slot{};
+
+// The slots the body's watched words find, looked up as the body's
+// evaluation would: from the function's frame.
+void find_slots(Route& route) {
+    Value* cells[max_watched];
+    route.watched_cells(route.function->body, cells);
+    for (int i = 0; i < route.watched; i++) {
+        const Value* slot = cached_lookup(*cells[i], route.function->frame);
+        route.slots[i] = slot ? slot : &no_slot;
+    }
+    route.slots_epoch = context_epoch;
+}
+
+// Natives and datatypes are the same while their first payload word is.
+bool holds_the_same(const Value& slot, const Value& held) {
+    return slot.type == held.type && slot.as.raw[0] == held.as.raw[0];
+}
+
+// The body is as start-up left it while the route stands; what a program
+// can still change is the frame and what the body's words name.
+bool unchanged(Route& route, const FunctionRecord* f) {
+    if (f != route.function || !f->frame || f->frame->count != route.frame_count) return false;
+    if (route.slots_epoch != context_epoch) find_slots(route);
+    for (int i = 0; i < route.watched; i++)
+        if (!holds_the_same(*route.slots[i], route.held[i])) return false;
+    return true;
+}
+
+// Whether a watched word holds what a route was written for.
+bool is_builtin(const Value& v) {
+    return (v.type == TypeId::Native && v.as.fn) || v.type == TypeId::Datatype;
+}
+
+// Attaches a route to the function `name` of the root context when its
+// body is spelled as `source` was and it takes `slot_count` slots; null
+// when it does not.
+Route* attach_route(const char* name, const char* source, int32_t slot_count, int watched,
+                    void (*watched_cells)(const Value& body, Value* cells[max_watched]),
+                    bool (*shortcut)(Value& out, FunctionRecord* f, Value* args, int count)) {
+    Value* slot = context_find(root_context, intern(name));
+    if (!slot || slot->type != TypeId::Function || !slot->as.fn) return nullptr;
+    FunctionRecord* f = slot->as.fn;
+    Value written;
+    load_text(written, source, nullptr);
+    if (f->body.type != TypeId::Block || f->slot_count != slot_count || !f->frame || !spelled_alike(f->body, written))
+        return nullptr;
+    // Kept where the collector sees it: it holds the records it calls.
+    auto* route = new (alloc_root(sizeof(Route))) Route;
+    route->function = f;
+    route->frame_count = f->frame->count;
+    route->watched = watched;
+    route->watched_cells = watched_cells;
+    find_slots(*route);
+    for (int i = 0; i < watched; i++) {
+        if (!is_builtin(*route->slots[i])) return nullptr;
+        route->held[i] = *route->slots[i];
+    }
+    f->shortcut = shortcut;
+    f->lean = takes_lean_arguments(f);
+    f->bare = f->lean;
+    return route;
+}
+
 // The route of `append`, written for this body and the natives its words
 // name: `head`, `either`, `insert` (in the path) and `tail`.
 constexpr const char* append_source = "head either only [insert/only tail series :value] [insert tail series :value]";
-constexpr int append_native_count = 4;
-enum AppendNative { Head, Either, Insert, Tail };
+enum AppendNative { Head, Either, Insert, Tail, append_natives };
+Route* append_route = nullptr;
 
-struct AppendRoute {
-    FunctionRecord* function = nullptr;
-    int32_t frame_count = 0;  // a name added to the frame could shadow an argument
-    FunctionRecord* natives[append_native_count] = {};
-    // Where the body's words find their natives, as looked up (first when
-    // the route is attached) in the epoch `slots_epoch`: a slot stays where
-    // it is while the epoch stands still.
-    const Value* slots[append_native_count] = {};
-    uint64_t slots_epoch = 0;
-};
-AppendRoute* append_route_state = nullptr;
-
-// The body's cells that name the natives, in `AppendNative` order (the
-// body is known to have the written shape).
-void append_native_cells(const Value& body, Value* cells[append_native_count]) {
+void append_native_cells(const Value& body, Value* cells[max_watched]) {
     const Value& only_branch = *element(body, 3);
     cells[Head] = element(body, 0);
     cells[Either] = element(body, 1);
@@ -77,40 +147,12 @@ bool plain_series(const Value& v) {
     }
 }
 
-// Stands for the slot of a word found nowhere: it holds no native.
-const Value no_slot{};
-
-// The slots the body's words that name the natives find, looked up as the
-// body's evaluation would: from the function's frame.
-void find_native_slots(AppendRoute& route) {
-    Value* cells[append_native_count];
-    append_native_cells(route.function->body, cells);
-    for (int i = 0; i < append_native_count; i++) {
-        const Value* slot = cached_lookup(*cells[i], route.function->frame);
-        route.slots[i] = slot ? slot : &no_slot;
-    }
-    route.slots_epoch = context_epoch;
-}
-
-// The body is as start-up left it while the route stands; what a program
-// can still change is the frame and the natives the body's words name.
-bool append_unchanged(FunctionRecord* f) {
-    AppendRoute& route = *append_route_state;
-    if (f != route.function || !f->frame || f->frame->count != route.frame_count) return false;
-    if (route.slots_epoch != context_epoch) find_native_slots(route);
-    for (int i = 0; i < append_native_count; i++) {
-        const Value* slot = route.slots[i];
-        if (slot->type != TypeId::Native || slot->as.fn != route.natives[i]) return false;
-    }
-    return true;
-}
-
 // Slots: series, value, then the /only flag (left out by a call that hands
 // over just the fixed arguments).
 bool append_shortcut(Value& out, FunctionRecord* f, Value* args, int count) {
-    if (count < 2 || !plain_series(args[0]) || !append_unchanged(f)) return false;
+    if (count < 2 || !plain_series(args[0]) || !unchanged(*append_route, f)) return false;
     {
-        NativeScope scope(append_route_state->natives[Insert]);
+        NativeScope scope(append_route->held[Insert].as.fn);
         insert_at_tail(args[0], args[1], count > 2 && is_truthy(args[2]));
     }
     out = args[0];
@@ -118,32 +160,57 @@ bool append_shortcut(Value& out, FunctionRecord* f, Value* args, int count) {
     return true;
 }
 
+// The route of `caller-function`, written for this body and what its words
+// name: `make`, `function!`, `either` and `copy`. The function it makes is
+// made as the body's `make` makes it: inside a call of `caller-function`,
+// in its frame, so that the new function finds the same home.
+constexpr const char* caller_function_source = "make function! either with [spec] [copy []] code";
+Route* caller_function_route = nullptr;
+
+void caller_function_cells(const Value& body, Value* cells[max_watched]) {
+    cells[0] = element(body, 0);
+    cells[1] = element(body, 1);
+    cells[2] = element(body, 2);
+    cells[3] = element(*element(body, 5), 0);
+}
+
+bool is_code_block(const Value& v) { return v.type == TypeId::Block && v.as.ser.series; }
+
+// Slots: code, then the /with flag and its spec (left out by a call that
+// hands over just the fixed arguments). Code or a spec that is not a block
+// takes the body's way.
+bool caller_function_shortcut(Value& out, FunctionRecord* f, Value* args, int count) {
+    bool with = count > 1 && is_truthy(args[1]);
+    if (count < 1 || !is_code_block(args[0]) || (with && (count < 3 || !is_code_block(args[2])))) return false;
+    if (!unchanged(*caller_function_route, f)) return false;
+    const Value code = args[0];
+    Value spec;
+    if (with)
+        spec = args[2];
+    else
+        make_block(spec);  // `copy []`
+    CallScope call(f);
+    Context* saved = current_context;  // an error's catcher puts it back too
+    current_context = f->frame;
+    set_function(out, make_function(spec, code));
+    current_context = saved;
+    return true;
+}
+
+void attach_caller_function() {
+    caller_function_route =
+        attach_route("caller-function", caller_function_source, 3, 4, caller_function_cells, caller_function_shortcut);
+}
+
 void attach_append() {
-    static Symbol* const name = intern("append");
-    Value* slot = context_find(root_context, name);
-    if (!slot || slot->type != TypeId::Function || !slot->as.fn) return;
-    FunctionRecord* f = slot->as.fn;
-    Value written;
-    load_text(written, append_source, nullptr);
-    if (f->body.type != TypeId::Block || f->slot_count != 3 || !f->frame || !spelled_alike(f->body, written)) return;
-    // Kept where the collector sees it: it holds the records it calls.
-    static AppendRoute* const route_memory = new (alloc_root(sizeof(AppendRoute))) AppendRoute;
-    append_route_state = route_memory;
-    AppendRoute& route = *route_memory;
-    route.function = f;
-    route.frame_count = f->frame->count;
-    find_native_slots(route);
-    for (int i = 0; i < append_native_count; i++) {
-        if (route.slots[i]->type != TypeId::Native) return;
-        route.natives[i] = route.slots[i]->as.fn;
-    }
-    f->shortcut = append_shortcut;
-    f->lean = takes_lean_arguments(f);
-    f->bare = f->lean;
+    append_route = attach_route("append", append_source, 3, append_natives, append_native_cells, append_shortcut);
 }
 
 }  // namespace
 
-void attach_shortcuts() { attach_append(); }
+void attach_shortcuts() {
+    attach_append();
+    attach_caller_function();
+}
 
 }  // namespace qv

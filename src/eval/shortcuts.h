@@ -2,11 +2,13 @@
 // that programs call in their innermost loops.
 //
 // `append` is such a function: every call evaluates its body, which calls
-// four natives. Its route does what they do, and only while nothing a
+// four natives; so is `caller-function`, which the helpers that run a
+// caller's block (`join`, `rejoin`, `attempt`, `context`...) call every
+// time. A route does what such a body does, and only while nothing a
 // program could change makes the outcome differ: the body as it was written
 // and bound (a body handed out to a program ends the route), the words in
-// it naming the natives they named after start-up, and a series that the
-// natives handle without error.
+// it naming the built-ins they named after start-up, and arguments that
+// those handle without error.
 #pragma once
 
 namespace qv {

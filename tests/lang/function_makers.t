@@ -80,3 +80,7 @@ value: 4
 == "frame"
 >> y
 == "global"
+;; the helpers that run a caller's block call what the words of their
+;; bodies name: a program's own copy is called by join and by the helper
+>> old: :copy n: 0 copy: func [v /part p /deep /types t] [n: n + 1 old v] join "a" "b" copy: :old n
+== 2
