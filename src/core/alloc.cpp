@@ -81,10 +81,6 @@ void* grow_big_traced(void* block, std::size_t old_bytes, std::size_t new_bytes)
     return moved;
 }
 
-}  // namespace
-
-namespace {
-
 void (*root_reporter)(ScanRange) = nullptr;
 GC_push_other_roots_proc collector_roots = nullptr;
 

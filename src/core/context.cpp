@@ -160,10 +160,6 @@ void context_reserve(Context* ctx, int32_t capacity) {
 }
 
 void context_copy_entries(Context* to, const Context* from, int32_t extra) {
-    if (to->count) {
-        for (int32_t i = 0; i < from->count; i++) context_append(to, from->names[i], from->values[i]);
-        return;
-    }
     if (to->observed && from->count) move_epoch();
     context_reserve(to, from->count + (extra > 0 ? extra : 0));
     std::memcpy(static_cast<void*>(to->values), from->values, sizeof(Value) * size_t(from->count));

@@ -83,8 +83,8 @@ int32_t context_append(Context* ctx, Symbol* name, const Value& value);
 // Makes room for `capacity` entries in all: appends up to that many move
 // no entries.
 void context_reserve(Context* ctx, int32_t capacity);
-// Appends every entry of `from`, names and values as they are, with room
-// for `extra` more; into an empty context this is a copy of whole arrays.
+// Gives an empty context every entry of `from`, names and values as they
+// are, and its index, as whole arrays, with room for `extra` more.
 void context_copy_entries(Context* to, const Context* from, int32_t extra);
 // Overwrites the newest entry of that name, or appends one.
 void context_set(Context* ctx, Symbol* name, const Value& value);

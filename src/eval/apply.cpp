@@ -150,11 +150,12 @@ void finish_call(Value& out, FunctionRecord* f, Value* slots, Symbol* const* nam
                  const Value& block, int64_t& position) {
     if (f->refinement_count && (name_count || refinement_follows(block, position)))
         gather_refinements(f, slots, names, name_count, block, position);
-    if (fills_frame_with_slots(f)) {
-        copy_cells(slots + f->slot_count, f->frame->values + f->slot_count, f->local_count);
-        call_filling_frame(out, f, slots);
-    } else
+    if (!fills_frame_with_slots(f)) {
         call_function(out, f, slots, f->slot_count < max_call_slots ? f->slot_count : max_call_slots);
+        return;
+    }
+    copy_cells(slots + f->slot_count, f->frame->values + f->slot_count, f->local_count);
+    call_filling_frame(out, f, slots);
 }
 
 void gather_and_call(Value& out, FunctionRecord* f, const Value& block, int64_t& position, Symbol* const* names,

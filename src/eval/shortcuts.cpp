@@ -165,13 +165,14 @@ bool append_shortcut(Value& out, FunctionRecord* f, Value* args, int count) {
 // made as the body's `make` makes it: inside a call of `caller-function`,
 // in its frame, so that the new function finds the same home.
 constexpr const char* caller_function_source = "make function! either with [spec] [copy []] code";
+enum CallerFunctionWord { Make, FunctionType, CallerEither, Copy, caller_function_words };
 Route* caller_function_route = nullptr;
 
 void caller_function_cells(const Value& body, Value* cells[max_watched]) {
-    cells[0] = element(body, 0);
-    cells[1] = element(body, 1);
-    cells[2] = element(body, 2);
-    cells[3] = element(*element(body, 5), 0);
+    cells[Make] = element(body, 0);
+    cells[FunctionType] = element(body, 1);
+    cells[CallerEither] = element(body, 2);
+    cells[Copy] = element(*element(body, 5), 0);
 }
 
 bool is_code_block(const Value& v) { return v.type == TypeId::Block && v.as.ser.series; }
@@ -198,8 +199,8 @@ bool caller_function_shortcut(Value& out, FunctionRecord* f, Value* args, int co
 }
 
 void attach_caller_function() {
-    caller_function_route =
-        attach_route("caller-function", caller_function_source, 3, 4, caller_function_cells, caller_function_shortcut);
+    caller_function_route = attach_route("caller-function", caller_function_source, 3, caller_function_words,
+                                         caller_function_cells, caller_function_shortcut);
 }
 
 void attach_append() {
