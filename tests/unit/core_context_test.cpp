@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/bind.h"
 #include "core/context.h"
@@ -44,6 +45,27 @@ TEST(CoreSymbols, InterningIsCaseSensitiveWithFoldedTwins) {
     EXPECT_STREQ(foo->text, "Foo");
     EXPECT_TRUE(same_name(foo, lower));
     EXPECT_FALSE(same_name(foo, intern("fob")));
+}
+
+// Spellings of every length (the hash reads eight bytes at a time), ones
+// that differ only in a late byte or an embedded NUL, and one longer than a
+// block of the table's store, interned across several growths of the table.
+TEST(CoreSymbols, ManySpellingsKeepTheirSymbols) {
+    std::vector<std::string> spellings;
+    for (int i = 0; i < 20000; i++) spellings.push_back("s" + std::string(size_t(i % 37), 'x') + std::to_string(i));
+    spellings.push_back(std::string("nul\0a", 5));
+    spellings.push_back(std::string("nul\0b", 5));
+    spellings.push_back(std::string(70000, 'q'));
+    const uint32_t before = symbol_count();
+    std::vector<Symbol*> first;
+    for (const std::string& s : spellings) first.push_back(intern(s));
+    EXPECT_EQ(symbol_count(), before + spellings.size());
+    for (size_t i = 0; i < spellings.size(); i++) {
+        ASSERT_EQ(intern(spellings[i]), first[i]) << i;
+        EXPECT_EQ(std::string_view(first[i]->text, first[i]->length), spellings[i]);
+        EXPECT_EQ(first[i]->id, before + i);
+    }
+    EXPECT_EQ(intern(""), intern(std::string_view()));
 }
 
 TEST(CoreContext, LookupIsNewestFirstAndCaseInsensitive) {
