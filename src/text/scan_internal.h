@@ -19,6 +19,8 @@ enum CharClass : uint8_t {
     Digit = 8,
     HexDigit = 16,
     Letter = 32,    // A-Z a-z
+    Colon = 64,     // : (a URL's scheme ends with one)
+    At = 128,       // @ (an e-mail address holds one)
 };
 
 constexpr std::array<uint8_t, 256> make_char_classes() {
@@ -31,6 +33,8 @@ constexpr std::array<uint8_t, 256> make_char_classes() {
     for (int c = 'A'; c <= 'F'; ++c) t[c] |= HexDigit;
     for (int c = 'a'; c <= 'z'; ++c) t[c] |= Letter;
     for (int c = 'A'; c <= 'Z'; ++c) t[c] |= Letter;
+    t[':'] |= Colon;
+    t['@'] |= At;
     return t;
 }
 

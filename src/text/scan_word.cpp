@@ -79,8 +79,10 @@ Value& scan_path_segment(Value& out, std::string_view text) {
     return set_word(out, TypeId::Word, text);
 }
 
-Value& scan_word_like(Cursor& c, Value& out) {
-    size_t n = token_length(c);
+namespace {
+
+// The n characters at the cursor as a word-like token.
+Value& take_word_like(Cursor& c, size_t n, Value& out) {
     if (n == 0) {  // a character no reader takes (a stray '}')
         if (!c.at_end()) ++c.p;
         return set_none(out);
@@ -90,17 +92,30 @@ Value& scan_word_like(Cursor& c, Value& out) {
     return classify_word(out, token);
 }
 
+}  // namespace
+
+Value& scan_word_like(Cursor& c, Value& out) { return take_word_like(c, token_length(c), out); }
+
+// The token is read once, noting the classes of its characters: a colon
+// may make it a URL, an at sign an e-mail address.
 Value& scan_letter_token(Cursor& c, Value& out) {
-    std::string_view token(c.p, token_length(c));
-    if (token.size() < url_max && token.find("://") != std::string_view::npos) {
+    const char* q = c.p;
+    uint8_t seen = 0;
+    for (; q < c.end; ++q) {
+        uint8_t cls = char_classes[uint8_t(*q)];
+        if (cls & Stop) break;
+        seen |= cls;
+    }
+    std::string_view token(c.p, size_t(q - c.p));
+    if ((seen & Colon) && token.size() < url_max && token.find("://") != std::string_view::npos) {
         c.p += token.size();
         return make_text(out, TypeId::Url, token);
     }
-    if (token.find('@') != std::string_view::npos) {
+    if (seen & At) {
         c.p += token.size();
         return make_text(out, TypeId::Email, token);
     }
-    return scan_word_like(c, out);
+    return take_word_like(c, token.size(), out);
 }
 
 }  // namespace qv::scan
