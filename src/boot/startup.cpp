@@ -29,6 +29,10 @@ namespace {
 constexpr const char* module_texts[] = {"mezz", "protocols", "graphics", "draw", "view"};
 // Boot-text sections that are evaluated: actions, natives, mezzanine, system.
 constexpr int64_t evaluated_sections = 4;
+// Entries the root context starts with: start-up defines about 520 words,
+// and a context grown by doubling leaves each smaller array and name index
+// behind.
+constexpr int32_t root_capacity = 1024;
 
 constexpr const char* rebound_after_boot[] = {"forall", "forskip", "round"};
 constexpr const char* rebound_after_desktop[] = {"alert", "unview", "request-file"};
@@ -89,6 +93,7 @@ void print_banner() {
 
 void start_up() {
     root_context = context_new();
+    context_reserve(root_context, root_capacity);
     current_context = root_context;
     install_traces();
     register_natives();

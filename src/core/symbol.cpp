@@ -75,7 +75,7 @@ public:
             h ^= h >> 32;
         }
         uint64_t rest = 0;
-        std::memcpy(&rest, text.data() + i, text.size() - i);
+        for (size_t k = text.size(); k > i; k--) rest = rest << 8 | uint8_t(text[k - 1]);
         h = (h ^ rest) * mix;
         return h ^ (h >> 29);
     }
