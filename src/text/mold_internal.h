@@ -43,7 +43,36 @@ Digits digits_of(Integer n) {
     return digits;
 }
 
-inline void put_int(Series* out, int64_t n) { put(out, digits_of(n).view()); }
+// How many decimal digits a magnitude has.
+inline size_t decimal_width(uint64_t magnitude) {
+    size_t width = 1;
+    for (; magnitude >= 10000; magnitude /= 10000) width += 4;
+    return width + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000);
+}
+
+// "00" "01" ... "99": two digits at a time.
+inline constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// An integer's digits are written where they go, in room made to measure,
+// from the last two on.
+inline void put_int(Series* out, int64_t n) {
+    uint64_t magnitude = n < 0 ? 0 - uint64_t(n) : uint64_t(n);
+    size_t width = decimal_width(magnitude);
+    char* at = put_room(out, width + (n < 0 ? 1 : 0));
+    if (n < 0) *at++ = '-';
+    char* p = at + width;
+    for (; magnitude >= 100; magnitude /= 100) {
+        p -= 2;
+        std::memcpy(p, digit_pairs + 2 * (magnitude % 100), 2);
+    }
+    if (magnitude >= 10)
+        std::memcpy(p - 2, digit_pairs + 2 * magnitude, 2);
+    else
+        p[-1] = char('0' + magnitude);
+}
 
 // The characters (or bytes) a series value sees; empty without a series.
 inline std::string_view chars_of(const Value& v) {
