@@ -1265,17 +1265,17 @@
 
     ; The to-type functions: `to` of the datatype, for every datatype that
     ; converts (not the pseudo-types, words and functions).
-    use [type name not-converting convertible?] [
-        not-converting: [unset end number series symbol context object native routine action function op event struct]
-        convertible?: func [name /local word] [
-            if "any-" = copy/part name 4 [return false]
-            foreach word not-converting [if name = form word [return false]]
-            true
+    use [type name convertible?] [
+        convertible?: func [name] [
+            switch/default name [
+                "unset" "end" "number" "series" "symbol" "context" "object" "native" "routine" "action" "function"
+                "op" "event" "struct" [false]
+            ] ["any-" <> copy/part name 4]
         ]
         foreach type datatypes [
             name: form type
             if convertible? name [
-                set to word! join "to-" name func [value] reduce ['to type to get-word! 'value]
+                set to word! append copy "to-" name func [value] reduce ['to type to get-word! 'value]
             ]
         ]
     ]
