@@ -40,6 +40,19 @@ private:
 // Spellings are found by hashing with open addressing (linear probing, at
 // most half full). The hash is keyed at random per process, so that text
 // read from outside cannot be chosen to make every spelling collide.
+// The n (under eight) bytes at p as one word, read in at most two loads
+// that may overlap (the length is hashed apart).
+uint64_t last_bytes(const char* p, size_t n) {
+    if (n >= 4) {
+        uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        return uint64_t(first) << 32 | last;
+    }
+    if (n == 0) return 0;
+    return uint64_t(uint8_t(p[0])) << 16 | uint64_t(uint8_t(p[n / 2])) << 8 | uint8_t(p[n - 1]);
+}
+
 class SymbolTable {
 public:
     SymbolTable() : key_(random_key()), slots_(empty_slots(initial_slots)), mask_(initial_slots - 1) {}
@@ -74,9 +87,7 @@ public:
             h = (h ^ word) * mix;
             h ^= h >> 32;
         }
-        uint64_t rest = 0;
-        for (size_t k = text.size(); k > i; k--) rest = rest << 8 | uint8_t(text[k - 1]);
-        h = (h ^ rest) * mix;
+        h = (h ^ last_bytes(text.data() + i, text.size() - i)) * mix;
         return h ^ (h >> 29);
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/block_walk.h"
 #include "core/seen_set.h"
 #include "value_builders.h"
@@ -7,18 +9,23 @@
 using namespace qv;
 using namespace qv::builders;
 
-// Past its short list the set moves everything it holds to a hash set; what
-// was met before and after stays met, and nothing else is.
-TEST(SeenSet, RemembersAcrossTheMoveToAHashSet) {
-    int records[100];
-    SeenSet seen;
-    for (int& r : records) EXPECT_TRUE(seen.insert(&r));
-    for (int& r : records) {
-        EXPECT_FALSE(seen.insert(&r));
-        EXPECT_TRUE(seen.contains(&r));
+// Past its short list the set moves everything it holds to a table, which
+// grows as it fills; what was met before and after stays met, and nothing
+// else is, also in a set it was moved into. Neighbouring records share
+// hash buckets.
+TEST(SeenSet, RemembersAcrossTheMoveToATableAndItsGrowth) {
+    for (int n : {10, 100, 5000}) {
+        std::vector<int> records(size_t(n) + 1);
+        SeenSet seen;
+        for (int i = 0; i < n; i++) EXPECT_TRUE(seen.insert(&records[size_t(i)]));
+        SeenSet moved(std::move(seen));
+        for (int i = 0; i < n; i++) {
+            ASSERT_FALSE(moved.insert(&records[size_t(i)])) << n << " " << i;
+            EXPECT_TRUE(moved.contains(&records[size_t(i)]));
+        }
+        EXPECT_FALSE(moved.contains(&records[size_t(n)]));
+        EXPECT_TRUE(moved.insert(&records[size_t(n)]));
     }
-    int other = 0;
-    EXPECT_FALSE(seen.contains(&other));
 }
 
 // Every cell of every nested series is met once, however often (and however
