@@ -1,6 +1,6 @@
 // Building function records: spec parsing, frames, defining contexts.
 #include <cstring>
-#include <vector>
+#include <type_traits>
 
 #include "core/alloc.h"
 #include "core/bind.h"
@@ -16,11 +16,18 @@ namespace qv {
 
 namespace {
 
+// The four tables a spec declares and how many entries each has. A spec is
+// read once without tables, to count them, and again to fill tables of
+// those sizes.
 struct SpecTables {
-    std::vector<Param> args;
-    std::vector<Refinement> refinements;
-    std::vector<Param> refinement_args;
-    std::vector<Symbol*> locals;
+    Param* args = nullptr;
+    Refinement* refinements = nullptr;
+    Param* refinement_args = nullptr;
+    Symbol** locals = nullptr;
+    int32_t arg_count = 0;
+    int32_t refinement_count = 0;
+    int32_t refinement_arg_count = 0;
+    int32_t local_count = 0;
 };
 
 ArgKind kind_of_word(TypeId t) {
@@ -28,6 +35,16 @@ ArgKind kind_of_word(TypeId t) {
 }
 
 bool is_param_word(TypeId t) { return t == TypeId::Word || t == TypeId::LitWord || t == TypeId::GetWord; }
+
+// Counts an entry, and writes it when there is a table; false past the
+// most a table takes.
+template <typename T>
+bool put(T* table, int32_t& count, int32_t most, const T& item) {
+    if (count >= most) return false;
+    if (table) table[count] = item;
+    count++;
+    return true;
+}
 
 void read_spec(const Value& spec, SpecTables& t) {
     static Symbol* const local = intern("local");
@@ -38,49 +55,41 @@ void read_spec(const Value& spec, SpecTables& t) {
         if (v.type == TypeId::Refinement) {
             locals_mode = same_name(v.as.word.name, local);
             r = -1;
-            if (!locals_mode && t.refinements.size() < size_t(max_refinements)) {
-                t.refinements.push_back({v.as.word.name, int32_t(t.refinement_args.size()), 0});
-                r = int(t.refinements.size()) - 1;
-            }
+            if (!locals_mode &&
+                put(t.refinements, t.refinement_count, max_refinements, {v.as.word.name, t.refinement_arg_count, 0}))
+                r = t.refinement_count - 1;
         } else if (is_param_word(v.type)) {
             Param p{v.as.word.name, kind_of_word(v.type)};
-            if (locals_mode) {
-                if (t.locals.size() < size_t(max_locals)) t.locals.push_back(p.name);
-            } else if (r < 0) {
-                if (t.args.size() < size_t(max_args)) t.args.push_back(p);
-            } else if (t.refinement_args.size() < size_t(max_refinement_args)) {
-                t.refinement_args.push_back(p);
-                t.refinements[size_t(r)].arg_count++;
-            }
+            if (locals_mode)
+                put(t.locals, t.local_count, max_locals, p.name);
+            else if (r < 0)
+                put(t.args, t.arg_count, max_args, p);
+            else if (put(t.refinement_args, t.refinement_arg_count, max_refinement_args, p) && t.refinements)
+                t.refinements[r].arg_count++;
         }
     }
 }
 
-template <typename T>
-std::size_t bytes_of(const std::vector<T>& items) {
-    static_assert(alignof(T) <= alignof(void*) && sizeof(T) % alignof(void*) == 0, "tables follow one another");
-    return sizeof(T) * items.size();
-}
-
-// Copies a table to `at` and moves `at` past it.
-template <typename T>
-T* place(char*& at, const std::vector<T>& items) {
-    T* table = reinterpret_cast<T*>(at);
-    if (!items.empty()) std::memcpy(static_cast<void*>(table), items.data(), bytes_of(items));
-    at += bytes_of(items);
-    return table;
-}
-
-// The four tables of a spec, one after the other in one block of memory;
-// an empty spec's are all empty, and need none.
-void place_tables(FunctionRecord* f, const SpecTables& t) {
-    std::size_t bytes = bytes_of(t.args) + bytes_of(t.refinements) + bytes_of(t.refinement_args) + bytes_of(t.locals);
+// Room for the counted tables, one after the other in one block of
+// memory, with the counts set back to zero for the second reading. An
+// empty spec's tables are all empty, and need none.
+void make_room(SpecTables& t) {
+    static_assert(alignof(Param) <= alignof(void*) && sizeof(Param) % alignof(void*) == 0 &&
+                      alignof(Refinement) <= alignof(void*) && sizeof(Refinement) % alignof(void*) == 0,
+                  "tables follow one another");
+    std::size_t bytes = sizeof(Param) * size_t(t.arg_count + t.refinement_arg_count) +
+                        sizeof(Refinement) * size_t(t.refinement_count) + sizeof(Symbol*) * size_t(t.local_count);
     alignas(void*) static char no_tables[sizeof(void*)];
     char* at = bytes ? static_cast<char*>(alloc_traced(bytes)) : no_tables;
-    f->args = place(at, t.args);
-    f->refinements = place(at, t.refinements);
-    f->refinement_args = place(at, t.refinement_args);
-    f->locals = place(at, t.locals);
+    auto take = [&at](auto*& table, int32_t& count, std::size_t size) {
+        table = reinterpret_cast<std::remove_reference_t<decltype(table)>>(at);
+        at += size * size_t(count);
+        count = 0;
+    };
+    take(t.args, t.arg_count, sizeof(Param));
+    take(t.refinements, t.refinement_count, sizeof(Refinement));
+    take(t.refinement_args, t.refinement_arg_count, sizeof(Param));
+    take(t.locals, t.local_count, sizeof(Symbol*));
 }
 
 // Adds an entry of value none for every name in the frame's order: the
@@ -212,12 +221,18 @@ Context* unbound_home(const Value& body) {
 
 void parse_spec(FunctionRecord* f, const Value& spec) {
     SpecTables t;
-    if (spec.type == TypeId::Block && spec.as.ser.series) read_spec(spec, t);
-    f->arg_count = int32_t(t.args.size());
-    f->refinement_count = int32_t(t.refinements.size());
-    f->refinement_arg_total = int32_t(t.refinement_args.size());
-    f->local_count = int32_t(t.locals.size());
-    place_tables(f, t);
+    bool readable = spec.type == TypeId::Block && spec.as.ser.series;
+    if (readable) read_spec(spec, t);
+    make_room(t);
+    if (readable) read_spec(spec, t);
+    f->args = t.args;
+    f->refinements = t.refinements;
+    f->refinement_args = t.refinement_args;
+    f->locals = t.locals;
+    f->arg_count = t.arg_count;
+    f->refinement_count = t.refinement_count;
+    f->refinement_arg_total = t.refinement_arg_count;
+    f->local_count = t.local_count;
     f->slot_count = f->arg_count + f->refinement_count + f->refinement_arg_total;
 }
 

@@ -6,6 +6,8 @@
 // alive, and lookups of free words walked all of it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/context.h"
 #include "core/series.h"
 #include "eval/call.h"
@@ -51,4 +53,54 @@ TEST(MakeFunction, AFunctionMadeWhileAnotherRunsIsDefinedInItsFrame) {
         FunctionRecord* inner = make_function(loaded("b"), element(outer_body, 1));
         EXPECT_EQ(inner->frame->parent, outer->frame) << "round " << round;
     }
+}
+
+namespace {
+
+// A spec of n words, each a prefix and its number.
+std::string numbered_words(const char* prefix, int n) {
+    std::string text;
+    for (int i = 0; i < n; i++) text += std::string(" ") + prefix + std::to_string(i);
+    return text;
+}
+
+}  // namespace
+
+// The tables a spec fills: arguments by kind, refinements with the
+// arguments after each, locals after /local (in any case); doc strings and
+// type blocks are skipped, and each table stops at the most it takes.
+TEST(ParseSpec, FillsEachTableInOrderUpToItsLimit) {
+    FunctionRecord f{};
+    parse_spec(&f, loaded("\"doc\" a [integer!] 'b :c /only /part n [integer!] 'm /LOCAL x y"));
+    ASSERT_EQ(f.arg_count, 3);
+    EXPECT_STREQ(f.args[0].name->text, "a");
+    EXPECT_EQ(f.args[1].kind, ArgKind::Literal);
+    EXPECT_EQ(f.args[2].kind, ArgKind::Raw);
+    ASSERT_EQ(f.refinement_count, 2);
+    EXPECT_STREQ(f.refinements[1].name->text, "part");
+    EXPECT_EQ(f.refinements[0].arg_count, 0);
+    EXPECT_EQ(f.refinements[1].first_arg, 0);
+    EXPECT_EQ(f.refinements[1].arg_count, 2);
+    EXPECT_EQ(f.refinement_args[1].kind, ArgKind::Literal);
+    ASSERT_EQ(f.local_count, 2);
+    EXPECT_STREQ(f.locals[1]->text, "y");
+    EXPECT_EQ(f.slot_count, 3 + 2 + 2);
+
+    FunctionRecord big{};
+    std::string refinements;
+    for (int r = 0; r < 70; r++) refinements += " /r" + std::to_string(r) + numbered_words("v", 5);
+    parse_spec(&big, loaded((numbered_words("a", 300) + refinements + " /local" + numbered_words("l", 300)).c_str()));
+    EXPECT_EQ(big.arg_count, max_args);
+    EXPECT_EQ(big.refinement_count, max_refinements);
+    EXPECT_EQ(big.refinement_arg_total, max_refinement_args);
+    EXPECT_EQ(big.local_count, max_locals);
+    EXPECT_STREQ(big.args[max_args - 1].name->text, "a254");
+    EXPECT_EQ(big.refinements[51].first_arg, 255);
+    EXPECT_EQ(big.refinements[51].arg_count, 1);  // the last that still fits
+    EXPECT_EQ(big.refinements[52].arg_count, 0);
+    EXPECT_STREQ(big.locals[max_locals - 1]->text, "l254");
+
+    FunctionRecord empty{};
+    parse_spec(&empty, loaded(""));
+    EXPECT_EQ(empty.slot_count + empty.local_count, 0);
 }
