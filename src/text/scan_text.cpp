@@ -71,13 +71,24 @@ uint8_t scan_paren_escape(Cursor& c) {
     return uint8_t(code);
 }
 
-// Moves the cursor to the first byte for which `stops` holds (or the end)
-// and appends the bytes passed over.
+// How many bytes from the cursor on come before the first for which
+// `stops` holds (or the end).
+template <typename Stops>
+int64_t run_length(const Cursor& c, Stops stops) {
+    const char* q = c.p;
+    while (q < c.end && !stops(*q)) ++q;
+    return q - c.p;
+}
+
+// Appends those bytes and moves the cursor past them.
+void append_bytes(Cursor& c, Series* s, int64_t n) {
+    series_append_bytes(s, c.p, n);
+    c.p += n;
+}
+
 template <typename Stops>
 void append_run(Cursor& c, Series* s, Stops stops) {
-    const char* run = c.p;
-    while (c.p < c.end && !stops(*c.p)) ++c.p;
-    series_append_bytes(s, run, c.p - run);
+    append_bytes(c, s, run_length(c, stops));
 }
 
 Value& scan_char_literal(Cursor& c, Value& out) {
@@ -173,18 +184,19 @@ uint8_t scan_char(Cursor& c) {
     return escaped == '(' ? scan_paren_escape(c) : escapes[uint8_t(escaped)];
 }
 
+// The string is made with room for its text up to the first escape, most
+// often all of it.
 Value& scan_quoted_string(Cursor& c, Value& out) {
     ++c.p;
-    Series* s = series_new(SeriesKind::Text, 32);
-    for (;;) {
-        append_run(c, s, [](char ch) { return ch == '"' || ch == '^' || ch == '\0'; });
-        char ch = c.peek();
-        if (ch != '^') {
-            if (ch == '"') ++c.p;
-            break;
-        }
+    auto stops = [](char ch) { return ch == '"' || ch == '^' || ch == '\0'; };
+    int64_t first = run_length(c, stops);
+    Series* s = series_new(SeriesKind::Text, first);
+    append_bytes(c, s, first);
+    while (c.peek() == '^') {
         series_append_byte(s, scan_char(c));
+        append_run(c, s, stops);
     }
+    if (c.peek() == '"') ++c.p;
     return set_series(out, TypeId::String, s, 0);
 }
 
