@@ -17,7 +17,7 @@ const void** empty_table(std::size_t slots) {
 
 SeenSet& SeenSet::operator=(SeenSet&& other) noexcept {
     if (this == &other) return *this;
-    std::free(table_);
+    release();
     count_ = other.count_;
     if (!other.table_) std::memcpy(static_cast<void*>(list_), other.list_, sizeof(const void*) * count_);
     table_ = other.table_;
@@ -28,7 +28,10 @@ SeenSet& SeenSet::operator=(SeenSet&& other) noexcept {
     return *this;
 }
 
-SeenSet::~SeenSet() { std::free(table_); }
+void SeenSet::release() {
+    std::free(table_);
+    table_ = nullptr;
+}
 
 void SeenSet::move_to_table() {
     mask_ = 4 * list_length - 1;

@@ -17,7 +17,9 @@ public:
     SeenSet& operator=(SeenSet&& other) noexcept;
     SeenSet(const SeenSet&) = delete;
     SeenSet& operator=(const SeenSet&) = delete;
-    ~SeenSet();
+    ~SeenSet() {
+        if (table_) release();
+    }
 
     // Adds p (not null); false when it was there already.
     bool insert(const void* p) {
@@ -60,6 +62,7 @@ private:
 
     void move_to_table();
     void grow();
+    void release();
 
     // Filled up to count_ until the table takes over.
     const void* list_[list_length];
