@@ -2,9 +2,10 @@
 // reader by the first character, blocks and parens, and loading a whole text.
 #include "text/scanner.h"
 
-#include <vector>
+#include <cstring>
 
 #include "core/alloc.h"
+#include "core/inline_list.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "text/scan_internal.h"
@@ -67,18 +68,57 @@ struct OpenBlock {
     TypeId type;
 };
 
-// Values of open blocks; traced, since they hold series.
-using PendingValues = std::vector<Value, TracedAllocator<Value>>;
+using OpenBlocks = InlineList<OpenBlock, 32>;
+
+// Values of open blocks, one after the other. The first hundred stay in
+// the list itself, on the machine stack, where the collector sees the
+// series they hold; more move to a collected buffer that the list points
+// to. Most texts scanned (function specs, short data) allocate nothing.
+class PendingValues {
+public:
+    PendingValues() = default;
+    PendingValues(const PendingValues&) = delete;
+    PendingValues& operator=(const PendingValues&) = delete;
+
+    std::size_t size() const { return size_; }
+    const Value* from(std::size_t first) const { return data_ + first; }
+    void truncate(std::size_t n) { size_ = n; }
+
+    void push_back(const Value& v) {
+        if (size_ == capacity_) grow();
+        data_[size_++] = v;
+    }
+
+private:
+    static constexpr std::size_t inline_count = 100;
+
+    // The buffer doubles; a collected one is resized in place or freed
+    // when it moves, not left for the collector.
+    void grow() {
+        std::size_t bytes = sizeof(Value) * capacity_;
+        if (data_ == reinterpret_cast<Value*>(inline_)) {
+            data_ = static_cast<Value*>(std::memcpy(alloc_traced(2 * bytes), inline_, bytes));
+        } else {
+            data_ = static_cast<Value*>(alloc_resize(data_, bytes, 2 * bytes));
+        }
+        capacity_ *= 2;
+    }
+
+    alignas(Value) unsigned char inline_[sizeof(Value) * inline_count];
+    Value* data_ = reinterpret_cast<Value*>(inline_);
+    std::size_t size_ = 0;
+    std::size_t capacity_ = inline_count;
+};
 
 // Moves the values of the innermost open block into a series of their
 // final size and leaves the block value in `out`.
-void close_block(PendingValues& pending, std::vector<OpenBlock>& open, Value& out) {
+void close_block(PendingValues& pending, OpenBlocks& open, Value& out) {
     OpenBlock block = open.back();
     open.pop_back();
     int64_t count = int64_t(pending.size() - block.first);
     Series* s = series_new(SeriesKind::Values, count);
-    series_insert_values(s, 0, pending.data() + block.first, count);
-    pending.resize(block.first);
+    series_insert_values(s, 0, pending.from(block.first), count);
+    pending.truncate(block.first);
     set_series(out, block.type, s, 0);
 }
 
@@ -89,7 +129,8 @@ void close_block(PendingValues& pending, std::vector<OpenBlock>& open, Value& ou
 // heap, not machine stack, and each block is allocated once, when it closes.
 void scan_block(Cursor& c, TypeId type, Value& out) {
     PendingValues pending;
-    std::vector<OpenBlock> open{{0, type}};
+    OpenBlocks open;
+    open.push_back({0, type});
     Value v;
     for (;;) {
         skip_space(c);
