@@ -35,6 +35,8 @@ struct FunctionRecord {
     Context* defining_context;  // functions: parent of the frame
     Context* frame;             // functions: arguments, refinements, locals
     Value spec;
+    const char* spec_text;      // natives: the table's spec text, not yet read
+                                // into `spec` (see `function_spec`)
     Value body;
     bool is_native;             // natives and operators
     bool infix;                 // operators

@@ -17,6 +17,8 @@ constexpr int max_path_refinements = 32;
 // Fills the argument, refinement and local tables of f from a spec block
 // (any other spec leaves them empty). Types and doc strings are ignored.
 void parse_spec(FunctionRecord* f, const Value& spec);
+// The same for the values of a spec, wherever they are.
+void parse_spec_items(FunctionRecord* f, const Value* items, int64_t count);
 // A user function: the spec parsed, a frame context under the defining
 // context (taken from the first bound word of the body, else of the spec,
 // else `current_context`) and the body bound to it.

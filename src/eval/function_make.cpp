@@ -46,12 +46,12 @@ bool put(T* table, int32_t& count, int32_t most, const T& item) {
     return true;
 }
 
-void read_spec(const Value& spec, SpecTables& t) {
+void read_spec(const Value* items, int64_t count, SpecTables& t) {
     static Symbol* const local = intern("local");
     int r = -1;
     bool locals_mode = false;
-    for (int64_t i = 0; i < value_length(spec); i++) {
-        const Value& v = value_at(spec)[i];
+    for (int64_t i = 0; i < count; i++) {
+        const Value& v = items[i];
         if (v.type == TypeId::Refinement) {
             locals_mode = same_name(v.as.word.name, local);
             r = -1;
@@ -219,12 +219,11 @@ Context* unbound_home(const Value& body) {
 
 }  // namespace
 
-void parse_spec(FunctionRecord* f, const Value& spec) {
+void parse_spec_items(FunctionRecord* f, const Value* items, int64_t count) {
     SpecTables t;
-    bool readable = spec.type == TypeId::Block && spec.as.ser.series;
-    if (readable) read_spec(spec, t);
+    read_spec(items, count, t);
     make_room(t);
-    if (readable) read_spec(spec, t);
+    read_spec(items, count, t);
     f->args = t.args;
     f->refinements = t.refinements;
     f->refinement_args = t.refinement_args;
@@ -234,6 +233,11 @@ void parse_spec(FunctionRecord* f, const Value& spec) {
     f->refinement_arg_total = t.refinement_arg_count;
     f->local_count = t.local_count;
     f->slot_count = f->arg_count + f->refinement_count + f->refinement_arg_total;
+}
+
+void parse_spec(FunctionRecord* f, const Value& spec) {
+    bool readable = spec.type == TypeId::Block && spec.as.ser.series;
+    parse_spec_items(f, readable ? value_at(spec) : nullptr, readable ? value_length(spec) : 0);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "eval/native.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -105,15 +106,69 @@ void set_native_row(FunctionRecord* f, int row) {
     f->bare = f->lean && named_in(native_table[row].name, bare_native_names);
 }
 
+namespace {
+
+constexpr int max_table_spec_words = 32;
+
+bool is_name_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+}
+
+// The word a token of a table spec stands for: a word, a literal word
+// ('name) or a refinement (/name), whose name is a letter followed by
+// letters, digits and hyphens. False for any other token.
+bool table_spec_word(Value& out, std::string_view token) {
+    TypeId type = token[0] == '/' ? TypeId::Refinement : token[0] == '\'' ? TypeId::LitWord : TypeId::Word;
+    std::string_view name = type == TypeId::Word ? token : token.substr(1);
+    if (name.empty() || !is_name_char(name[0]) || (name[0] >= '0' && name[0] <= '9') || name[0] == '-') return false;
+    for (char c : name)
+        if (!is_name_char(c)) return false;
+    set_word(out, type, name);
+    return true;
+}
+
+// The words of a table spec text, or -1 when it holds anything else (or
+// too many to read this way).
+int table_spec_words(std::string_view text, Value (&words)[max_table_spec_words]) {
+    int n = 0;
+    for (size_t at = 0; at < text.size();) {
+        if (text[at] == ' ') {
+            at++;
+            continue;
+        }
+        size_t end = std::min(text.find(' ', at), text.size());
+        if (n == max_table_spec_words || !table_spec_word(words[n++], text.substr(at, end - at))) return -1;
+        at = end;
+    }
+    return n;
+}
+
+}  // namespace
+
 FunctionRecord* native_record_new(const char* name, const char* spec_text) {
     auto* f = alloc_new<FunctionRecord>();
     f->refcount = 1;
     f->name = intern(name);
     f->is_native = true;
-    load_text(f->spec, spec_text ? spec_text : "", nullptr);
-    parse_spec(f, f->spec);
+    const char* text = spec_text ? spec_text : "";
+    Value words[max_table_spec_words];
+    if (int n = table_spec_words(text, words); n >= 0) {
+        parse_spec_items(f, words, n);
+        f->spec_text = text;
+    } else {
+        load_text(f->spec, text, nullptr);
+        parse_spec(f, f->spec);
+    }
     set_native_row(f, native_index(name));
     return f;
+}
+
+const Value& function_spec(FunctionRecord* f) {
+    if (f->spec_text) {
+        load_text(f->spec, f->spec_text, nullptr);
+        f->spec_text = nullptr;
+    }
+    return f->spec;
 }
 
 void register_natives() {
@@ -127,6 +182,7 @@ void register_natives() {
 void define_op(const char* op, const char* native_name) {
     Value* slot = context_find(root_context, intern(native_name));
     if (!slot || slot->type != TypeId::Native || !slot->as.fn) return;
+    function_spec(slot->as.fn);
     auto* copy = alloc_new<FunctionRecord>();
     *copy = *slot->as.fn;
     copy->infix = true;

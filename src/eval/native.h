@@ -47,7 +47,13 @@ private:
 // The first row whose name is exactly `name` (case-sensitive), or -1.
 int native_index(std::string_view name);
 // A native record for a row name and spec text; its index is looked up.
+// A text of plain words, literal words and refinements (as the table's
+// rows are) is read straight into the record's tables, and becomes its spec
+// block only when that is asked for.
 FunctionRecord* native_record_new(const char* name, const char* spec_text);
+// A function's spec block, read from its table text first if need be. Read
+// it before copying a record, so that the copies share it.
+const Value& function_spec(FunctionRecord* f);
 // Gives a native record (its spec read) its row of the table, -1 for none,
 // and tells whether it is lean: taking at most `lean_arg_limit` fixed
 // arguments, all evaluated, and no more than `min_native_slots` slots in

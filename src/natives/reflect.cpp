@@ -4,6 +4,7 @@
 #include "core/function.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "eval/native.h"
 #include "natives/args.h"
 #include "natives/objects.h"
 
@@ -45,6 +46,7 @@ void object_fields(Value& out, Context* ctx, FieldPart part) {
 // out as `shared_body` gives it.
 bool function_part(Value& out, const Value& v, Value FunctionRecord::*part) {
     FunctionRecord* f = function_record(v);
+    if (f && part == &FunctionRecord::spec) function_spec(f);
     if (!f || !is_any_block((f->*part).type) || !(f->*part).as.ser.series) return false;
     out = part == &FunctionRecord::body ? shared_body(f) : f->*part;
     return true;
@@ -92,6 +94,7 @@ void native_infix(Value& out, Value* args, int count) {
     Symbol* name = intern(text_of(op));
     Value callable = *found;
     if (callable.type == TypeId::Native) {
+        function_spec(callable.as.fn);
         auto* copy = alloc_new<FunctionRecord>();
         *copy = *callable.as.fn;
         copy->infix = true;

@@ -5,6 +5,7 @@
 #include "core/function.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "eval/native.h"
 #include "natives/port_series.h"
 
 namespace qv {
@@ -108,7 +109,7 @@ Value& function_part(Value& out, const Value& f, int n) {
     if (n == 0 && !user_function) return out = f;
     FunctionRecord* record = f.as.fn;
     if (!record || n > 2) return set_none(out);
-    return out = n == 1 ? shared_body(record) : record->spec;
+    return out = n == 1 ? shared_body(record) : function_spec(record);
 }
 
 Value& struct_ordinal(Value& out, const Value& record, int n) {

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/context.h"
 #include "core/series.h"
 #include "eval/call.h"
+#include "eval/native.h"
+#include "text/molder.h"
 #include "text/scanner.h"
 
 using namespace qv;
@@ -103,4 +106,43 @@ TEST(ParseSpec, FillsEachTableInOrderUpToItsLimit) {
     FunctionRecord empty{};
     parse_spec(&empty, loaded(""));
     EXPECT_EQ(empty.slot_count + empty.local_count, 0);
+}
+
+namespace {
+
+bool same_tables(const FunctionRecord& a, const FunctionRecord& b) {
+    if (a.arg_count != b.arg_count || a.refinement_count != b.refinement_count ||
+        a.refinement_arg_total != b.refinement_arg_total || a.local_count != b.local_count || a.slot_count != b.slot_count)
+        return false;
+    for (int32_t i = 0; i < a.arg_count; i++)
+        if (a.args[i].name != b.args[i].name || a.args[i].kind != b.args[i].kind) return false;
+    for (int32_t r = 0; r < a.refinement_count; r++)
+        if (a.refinements[r].name != b.refinements[r].name || a.refinements[r].arg_count != b.refinements[r].arg_count)
+            return false;
+    for (int32_t i = 0; i < a.refinement_arg_total; i++)
+        if (a.refinement_args[i].name != b.refinement_args[i].name || a.refinement_args[i].kind != b.refinement_args[i].kind)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// A native's table spec is read straight into its tables and becomes a
+// block only when asked for: both must be what scanning the text gives.
+// So must a text of other forms, which is scanned at once.
+TEST(ParseSpec, TableSpecsReadAsTheirScannedBlocks) {
+    std::vector<const char*> texts;
+    for (int i = 0; i < native_table_size; i++) texts.push_back(native_table[i].spec);
+    texts.push_back("value [integer!] /only \"doc\" :raw");
+    texts.push_back("a  'b /c d-1 /local e");
+    for (const char* text : texts) {
+        FunctionRecord* read = native_record_new("print", text);
+        FunctionRecord scanned{};
+        parse_spec(&scanned, loaded(text ? text : ""));
+        EXPECT_TRUE(same_tables(*read, scanned)) << text;
+        Value molded_read, molded_scanned;
+        mold_value(molded_read, function_spec(read), MoldMode::Mold);
+        mold_value(molded_scanned, loaded(text ? text : ""), MoldMode::Mold);
+        EXPECT_EQ(text_of(molded_read), text_of(molded_scanned)) << text;
+    }
 }
