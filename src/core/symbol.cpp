@@ -62,13 +62,14 @@ public:
     Symbol* find(std::string_view text, uint64_t hash) const {
         for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
             Symbol* s = slots_[i];
-            if (!s || (s->length == text.size() && std::memcmp(s->text, text.data(), text.size()) == 0)) return s;
+            if (!s || (s->length == text.size() && (text.empty() || std::memcmp(s->text, text.data(), text.size()) == 0)))
+                return s;
         }
     }
 
     Symbol* add(std::string_view text, uint64_t hash) {
         auto* copy = static_cast<char*>(arena_.take(text.size() + 1));
-        std::memcpy(copy, text.data(), text.size());
+        if (!text.empty()) std::memcpy(copy, text.data(), text.size());
         copy[text.size()] = '\0';
         auto* s = static_cast<Symbol*>(arena_.take(sizeof(Symbol)));
         *s = Symbol{copy, uint32_t(text.size()), count_++, s};
