@@ -110,9 +110,9 @@ namespace {
 
 constexpr int max_table_spec_words = 32;
 
-bool is_name_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-}
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool is_name_char(char c) { return is_ascii_letter(c) || (c >= '0' && c <= '9') || c == '-'; }
 
 // The word a token of a table spec stands for: a word, a literal word
 // ('name) or a refinement (/name), whose name is a letter followed by
@@ -120,7 +120,7 @@ bool is_name_char(char c) {
 bool table_spec_word(Value& out, std::string_view token) {
     TypeId type = token[0] == '/' ? TypeId::Refinement : token[0] == '\'' ? TypeId::LitWord : TypeId::Word;
     std::string_view name = type == TypeId::Word ? token : token.substr(1);
-    if (name.empty() || !is_name_char(name[0]) || (name[0] >= '0' && name[0] <= '9') || name[0] == '-') return false;
+    if (name.empty() || !is_ascii_letter(name[0])) return false;
     for (char c : name)
         if (!is_name_char(c)) return false;
     set_word(out, type, name);
