@@ -37,9 +37,6 @@ private:
     size_t used_ = block_bytes;
 };
 
-// Spellings are found by hashing with open addressing (linear probing, at
-// most half full). The hash is keyed at random per process, so that text
-// read from outside cannot be chosen to make every spelling collide.
 // The n (under eight) bytes at p as one word, read in at most two loads
 // that may overlap (the length is hashed apart).
 uint64_t last_bytes(const char* p, size_t n) {
@@ -53,6 +50,9 @@ uint64_t last_bytes(const char* p, size_t n) {
     return uint64_t(uint8_t(p[0])) << 16 | uint64_t(uint8_t(p[n / 2])) << 8 | uint8_t(p[n - 1]);
 }
 
+// Spellings are found by hashing with open addressing (linear probing, at
+// most half full). The hash is keyed at random per process, so that text
+// read from outside cannot be chosen to make every spelling collide.
 class SymbolTable {
 public:
     SymbolTable() : key_(random_key()), slots_(empty_slots(initial_slots)), mask_(initial_slots - 1) {}
