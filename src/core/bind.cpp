@@ -43,12 +43,12 @@ void bind_object_fields(Context* source, Context* target, SeenSet& seen_objects)
 void bind_known(const Value& block, Context* ctx) {
     if (!ctx->count) return;  // an empty context binds nothing
     walk_words(block, [ctx](Value& w) {
-        if (context_find_index(ctx, w.as.word.name) >= 0) w.as.word.binding = ctx;
+        if (context_find_index(ctx, w.as.word.name) >= 0) rebind_word(w, ctx);
     });
 }
 
 void bind_all(const Value& block, Context* ctx) {
-    walk_words(block, [ctx](Value& w) { w.as.word.binding = ctx; });
+    walk_words(block, [ctx](Value& w) { rebind_word(w, ctx); });
 }
 
 void bind_to_target(const Value& words, const Value& target) {

@@ -156,7 +156,9 @@ int32_t context_append(Context* ctx, Symbol* name, const Value& value) {
 }
 
 void context_reserve(Context* ctx, int32_t capacity) {
-    if (capacity > ctx->capacity) move_entries(ctx, capacity);
+    if (capacity <= ctx->capacity) return;
+    if (ctx->observed) move_epoch();  // the slots move
+    move_entries(ctx, capacity);
 }
 
 void context_copy_entries(Context* to, const Context* from, int32_t extra) {

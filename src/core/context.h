@@ -36,10 +36,10 @@ struct Context {
 extern Context* root_context;
 extern Context* current_context;
 
-// Moves on whenever an observed context gains or loses an entry. A lookup
-// that is remembered marks every context it passes through as observed
-// (`context_observe`), so where it found its name cannot change while the
-// epoch stands still. Contexts nobody has looked through yet (a new object
+// Moves on whenever an observed context gains, loses or moves its entries.
+// A lookup that is remembered marks every context it passes through as
+// observed (`lookup_word_observed`), so where it found its name cannot
+// change while the epoch stands still. Contexts nobody has looked through yet (a new object
 // filling its fields, a fresh frame) change without disturbing anyone.
 extern uint64_t context_epoch;
 // A function to run whenever the epoch moves on, for caches that forget

@@ -45,12 +45,16 @@ struct ImageRecord {
 
 struct Value {
     TypeId type;
-    uint8_t flags;      // date: has-time flag (bit 0)
-    uint8_t tuple_len;  // tuple: number of parts
-    uint8_t spare;
-    int32_t extra;      // free for evaluator caches; zero in fresh cells
+    uint8_t flags;  // date: has-time flag (bit 0)
+    union {
+        uint8_t tuple_len;      // tuple: number of parts
+        uint16_t lookup_entry;  // word: the evaluator's remembered lookup (see word_cache.h)
+    };
+    uint32_t found_epoch;  // word: when `as.word.found` was found; zero in fresh cells
     union Payload {
-        struct { Context* binding; Symbol* name; } word;
+        // `found`: the slot the binding gave the name, remembered by the
+        // evaluator (see word_cache.h).
+        struct { Context* binding; Symbol* name; Value* found; } word;
         struct { Series* series; int64_t index; } ser;  // also bitsets (index 0)
         struct { ImageRecord* image; int64_t index; } img;
         int64_t integer;
@@ -153,6 +157,12 @@ Value& set_native(Value& out, FunctionRecord* record);
 Value& set_function(Value& out, FunctionRecord* record);
 Value& set_word(Value& out, TypeId type, std::string_view name);
 Value& set_word_symbol(Value& out, TypeId type, Symbol* name, Context* binding);
+// Binds a word cell to ctx; the lookup it remembered is forgotten.
+inline void rebind_word(Value& word, Context* ctx) {
+    word.as.word.binding = ctx;
+    word.found_epoch = 0;
+    word.as.word.found = nullptr;
+}
 Value& set_time(Value& out, int64_t secs, int32_t nanos);
 Value& set_date(Value& out, int64_t day, bool has_time, int64_t secs, int32_t nanos, int32_t zone);
 Value& set_money(Value& out, int64_t units);

@@ -51,7 +51,7 @@ void name_on_assignment(Symbol* name, Value& value) {
 Value* assigned_slot(Value& cell) {
     Context* bound = cell.as.word.binding;
     if (bound && !bound->index && !bound->is_frame) return nullptr;
-    Value* slot = cached_lookup(cell, bound ? bound : current_context);
+    Value* slot = cached_resolve(cell);
     // A bound word writes into its own context only, never into a parent.
     if (bound && slot && !(slot >= bound->values && slot < bound->values + bound->count)) return nullptr;
     return slot;

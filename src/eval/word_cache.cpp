@@ -1,5 +1,6 @@
 #include "eval/word_cache.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,11 +46,11 @@ void forget_all() {
 // The cell's own entry while it still holds this key, else a fresh one:
 // cells copied from one another part ways here.
 uint32_t entry_for(Value& cell, const Context* start) {
-    uint32_t number = uint32_t(cell.extra) & (entry_count - 1);
+    uint32_t number = cell.lookup_entry & (entry_count - 1);
     if (number != 0 && entries[number].start == start && entries[number].name == cell.as.word.name) return number;
     number = next_free;
     next_free = next_free + 1 < entry_count ? next_free + 1 : 1;
-    cell.extra = int32_t(number);
+    cell.lookup_entry = uint16_t(number);
     return number;
 }
 
@@ -76,14 +77,14 @@ uint32_t hashed_entry(const Context* start, const Symbol* name) {
 Value* lookup_past_fresh(Value& cell, Context* start) {
     const Symbol* name = cell.as.word.name;
     uint32_t number = hashed_entry(start->parent, name);
-    cell.extra = int32_t(number);
+    cell.lookup_entry = uint16_t(number);
     const Entry& e = entries[number];
     if (e.start == start->parent && e.name == name) return e.slot;
     return fill(number, start->parent, name);
 }
 
 bool is_fresh_without(const Value& cell, const Context* start) {
-    return cell.extra == 0 && !start->observed && !start->index && start->parent &&
+    return cell.lookup_entry == 0 && cell.found_epoch == 0 && !start->observed && !start->index && start->parent &&
            context_scan(start, cell.as.word.name->folded) < 0;
 }
 
@@ -92,6 +93,14 @@ bool is_fresh_without(const Value& cell, const Context* start) {
 Value* lookup_and_remember(Value& cell, Context* start) {
     if (is_fresh_without(cell, start)) return lookup_past_fresh(cell, start);
     return fill(entry_for(cell, start), start, cell.as.word.name);
+}
+
+Value* resolve_bound_and_remember(Value& cell) {
+    Context* bound = cell.as.word.binding;
+    if (context_epoch > UINT32_MAX || is_fresh_without(cell, bound)) return lookup_and_remember(cell, bound);
+    cell.as.word.found = lookup_word_observed(bound, cell.as.word.name);
+    cell.found_epoch = uint32_t(context_epoch);
+    return cell.as.word.found;
 }
 
 }  // namespace qv::word_cache

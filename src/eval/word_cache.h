@@ -1,17 +1,24 @@
 // Remembered word lookups for the evaluator.
 //
-// A word cell in a block being evaluated keeps, in its spare `extra` field,
-// the number of an entry that remembers the slot a lookup of its name from a
-// start context gave. Every entry carries its whole key, so a cell copied
-// with its number, or a number whose entry was handed to another cell, only
-// makes a miss, never a wrong answer.
+// A bound word cell remembers in itself the slot a lookup of its name from
+// its binding gave (`as.word.found`) and the epoch it was found in
+// (`found_epoch`): the answer holds while no observed context gains, loses
+// or moves an entry (see `context_epoch`). The key, binding and name, is
+// the cell's own, so a copy of the cell shares a right answer; binding a
+// cell anew forgets it (`rebind_word`). The start context is alive as long
+// as the cell names it, and the slot belongs to it or one of its parents.
+// Epochs past 32 bits are not written into cells: from then on bound cells
+// take the table below.
 //
-// An answer holds while no observed context gains or loses an entry (see
-// `context_epoch`), and the start is known by its address while no memory
-// is reclaimed (a context made later may take the address of a collected
-// one): whenever either happens, every entry is forgotten. The slot needs no
-// such care: it belongs to the start context or one of its parents, alive
-// as long as the start is.
+// The other lookups, which start from the current context (of unbound
+// words, and of operators whatever their binding), use a table: such a cell
+// keeps in its `lookup_entry` the number of an entry that remembers the
+// slot a lookup of its name from a start context gave. Every entry carries
+// its whole key, so a cell copied with its number, or a number whose entry
+// was handed to another cell, only makes a miss, never a wrong answer. An entry holds while the epoch stands still
+// and no memory is reclaimed (the start is known by its address, and a
+// context made later may take the address of a collected one): whenever
+// either happens, every entry is forgotten.
 #pragma once
 
 #include <cstdint>
@@ -33,18 +40,21 @@ struct Entry {
 };
 
 constexpr uint32_t entry_count = 1u << 14;
+static_assert(entry_count <= 1u << 16, "a cell keeps its entry's number in 16 bits");
 // Entry 0, which cells without an entry name, is never filled.
 extern Entry* const entries;
 
 // Looks the name up and remembers the answer for the cell.
 Value* lookup_and_remember(Value& cell, Context* start);
+// `resolve_word` of a bound cell, remembered in it.
+Value* resolve_bound_and_remember(Value& cell);
 
 }  // namespace word_cache
 
 // `lookup_word`(start, the cell's name), remembered in the cell.
 inline Value* cached_lookup(Value& cell, Context* start) {
     using namespace word_cache;
-    const Entry& e = entries[uint32_t(cell.extra) & (entry_count - 1)];
+    const Entry& e = entries[cell.lookup_entry & (entry_count - 1)];
     if (e.start == start && e.name == cell.as.word.name) return e.slot;
     return lookup_and_remember(cell, start);
 }
@@ -68,7 +78,9 @@ inline void operators_after(Value& out, const Value& block, Series* s, int64_t& 
 
 // `resolve_word` of the cell, remembered in it.
 inline Value* cached_resolve(Value& cell) {
-    return cached_lookup(cell, cell.as.word.binding ? cell.as.word.binding : current_context);
+    if (!cell.as.word.binding) return cached_lookup(cell, current_context);
+    if (cell.found_epoch == context_epoch) return cell.as.word.found;
+    return word_cache::resolve_bound_and_remember(cell);
 }
 
 }  // namespace qv

@@ -9,7 +9,7 @@
 
 namespace qv {
 
-inline constexpr Value unset_argument{TypeId::Unset, 0, 0, 0, 0, {}};
+inline constexpr Value unset_argument{TypeId::Unset, 0, {}, 0, {}};
 
 inline const Value& native_arg(const Value* args, int count, int k) {
     return k < count ? args[k] : unset_argument;

@@ -38,7 +38,7 @@ public:
     Value copy(const Value& v) {
         Value result = v;
         if (is_any_word(v.type))
-            result.as.word.binding = rebound(v.as.word.binding);
+            rebind_word(result, rebound(v.as.word.binding));
         else if (copied_type(v.type) && v.as.ser.series)
             result.as.ser.series = copy_series(v.as.ser.series);
         return result;

@@ -133,7 +133,7 @@ TEST(WordCache, ACollectionForgetsWhatWasRemembered) {
     context_set(root_context, intern("cached-collected"), integer(8));
     Value cell = builders::word("cached-collected");
     ASSERT_NE(cached_lookup(cell, root_context), nullptr);
-    const word_cache::Entry& entry = word_cache::entries[uint32_t(cell.extra) & (word_cache::entry_count - 1)];
+    const word_cache::Entry& entry = word_cache::entries[cell.lookup_entry & (word_cache::entry_count - 1)];
     EXPECT_EQ(entry.start, root_context);
     alloc_collect();
     EXPECT_EQ(entry.start, alloc_collects() ? nullptr : root_context);
@@ -157,4 +157,41 @@ TEST(WordCache, FreshCellsInNewContextsAnswerAsLookupsDo) {
             EXPECT_EQ(cached_lookup(cell, object)->as.integer, 20 + round);
         }
     }
+}
+
+// A bound cell remembers its slot in itself: room made in its context
+// moves the slots, and the next lookup must find the moved one.
+TEST(WordCache, BoundCellsFollowTheirContextsEntriesWhenTheyMove) {
+    Context* object = context_new_child(root_context);
+    context_append(object, intern("cached-moved"), integer(1));
+    Value code = loaded("cached-moved");
+    bind_all(code, object);
+    EXPECT_EQ(run_in(code, root_context), 1);
+    context_reserve(object, 64);
+    context_set(object, intern("cached-moved"), integer(2));
+    EXPECT_EQ(run_in(code, root_context), 2);
+}
+
+// Cells keep 32 bits of the epoch: past them they remember nothing in
+// themselves, and still answer as lookups do.
+TEST(WordCache, BoundCellsAnswerRightPastThirtyTwoBitEpochs) {
+    const uint64_t saved = context_epoch;
+    context_epoch = UINT32_MAX - 1;
+    Context* object = context_new_child(root_context);
+    context_append(object, intern("cached-epoch"), integer(0));
+    Value code = loaded("cached-epoch");
+    bind_all(code, object);
+    for (int step = 1; step <= 4; step++) {
+        const int64_t expected = step == 1 ? 0 : 10 + step - 1;
+        EXPECT_EQ(run_in(code, root_context), expected);
+        // a cell met for the first time, whose stamp is 0
+        Value fresh = loaded("cached-epoch");
+        bind_all(fresh, object);
+        EXPECT_EQ(run_in(fresh, root_context), expected);
+        // a newer entry of the name, in an observed context, moves the epoch on
+        context_append(object, intern("cached-epoch"), integer(10 + step));
+    }
+    EXPECT_GT(context_epoch, uint64_t(UINT32_MAX));
+    // No cell was stamped with an epoch between the saved one and these.
+    context_epoch = saved + 1;
 }
