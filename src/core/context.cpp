@@ -133,13 +133,14 @@ Context* context_new_child(Context* parent) {
     static_assert(sizeof(Context) % alignof(Value) == 0);
     void* block = alloc_traced(sizeof(Context) + entry_bytes(initial_capacity));
     auto* ctx = new (block) Context();
-    ctx->refcount = 1;
     place_entries(ctx, ctx + 1, initial_capacity);
     ctx->parent = parent;
     return ctx;
 }
 
 void context_on_epoch(void (*forget)()) { epoch_hook = forget; }
+
+void context_move_epoch() { move_epoch(); }
 
 int32_t context_find_indexed(const Context* ctx, const Symbol* name) { return index_get(ctx->index, name->folded); }
 

@@ -19,9 +19,9 @@ namespace qv {
 struct ContextIndex;
 
 struct Context {
-    int32_t refcount;
     int32_t count;
     int32_t capacity;
+    uint16_t start_number;  // how word cells know it as where a lookup started; 0 for none
     bool observed;        // some remembered lookup has passed through it
     bool mixed_case;      // some name differs from its case-folded form
     bool is_frame;        // a user function's frame
@@ -45,6 +45,8 @@ extern uint64_t context_epoch;
 // A function to run whenever the epoch moves on, for caches that forget
 // then rather than compare epochs. One may be set; it must not allocate.
 void context_on_epoch(void (*forget)());
+// Moves the epoch on: every remembered lookup is forgotten.
+void context_move_epoch();
 
 Context* context_new();
 Context* context_new_child(Context* parent);

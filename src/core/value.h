@@ -48,11 +48,11 @@ struct Value {
     uint8_t flags;  // date: has-time flag (bit 0)
     union {
         uint8_t tuple_len;      // tuple: number of parts
-        uint16_t lookup_entry;  // word: the evaluator's remembered lookup (see word_cache.h)
+        uint16_t found_in;      // word: where the lookup of `as.word.found` started (see word_cache.h)
     };
     uint32_t found_epoch;  // word: when `as.word.found` was found; zero in fresh cells
     union Payload {
-        // `found`: the slot the binding gave the name, remembered by the
+        // `found`: the slot the word's last lookup found, remembered by the
         // evaluator (see word_cache.h).
         struct { Context* binding; Symbol* name; Value* found; } word;
         struct { Series* series; int64_t index; } ser;  // also bitsets (index 0)
@@ -160,6 +160,7 @@ Value& set_word_symbol(Value& out, TypeId type, Symbol* name, Context* binding);
 // Binds a word cell to ctx; the lookup it remembered is forgotten.
 inline void rebind_word(Value& word, Context* ctx) {
     word.as.word.binding = ctx;
+    word.found_in = 0;
     word.found_epoch = 0;
     word.as.word.found = nullptr;
 }

@@ -61,7 +61,7 @@ void find_slots(Route& route) {
     Value* cells[max_watched];
     route.watched_cells(route.function->body, cells);
     for (int i = 0; i < route.watched; i++) {
-        const Value* slot = cached_lookup(*cells[i], route.function->frame);
+        const Value* slot = lookup_word_observed(route.function->frame, cells[i]->as.word.name);
         route.slots[i] = slot ? slot : &no_slot;
     }
     route.slots_epoch = context_epoch;

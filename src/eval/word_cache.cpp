@@ -8,16 +8,22 @@
 
 namespace qv::word_cache {
 
+namespace {
+
+// The table.
+
+struct Entry {
+    const Context* start;  // null in a forgotten entry
+    const Symbol* name;
+    Value* slot;  // null: the name is nowhere on the chain
+};
+
+constexpr uint32_t entry_count = 1u << 14;
+
 // Zeroed entries are forgotten ones; calloc leaves the pages of entries
 // never used untouched, and the collector does not scan them: the table
 // keeps nothing alive (it is emptied at every collection).
 Entry* const entries = static_cast<Entry*>(std::calloc(entry_count, sizeof(Entry)));
-
-namespace {
-
-// Entries are handed out round the table (but entry 0); an old owner
-// simply misses.
-uint32_t next_free = 1;
 
 // The entries filled since all were last forgotten, to forget just those;
 // when more were filled than the list holds, the whole table is cleared.
@@ -43,64 +49,99 @@ void forget_all() {
 
 [[maybe_unused]] const bool hooked = (alloc_on_reclaim(forget_all), context_on_epoch(forget_all), true);
 
-// The cell's own entry while it still holds this key, else a fresh one:
-// cells copied from one another part ways here.
-uint32_t entry_for(Value& cell, const Context* start) {
-    uint32_t number = cell.lookup_entry & (entry_count - 1);
-    if (number != 0 && entries[number].start == start && entries[number].name == cell.as.word.name) return number;
-    number = next_free;
-    next_free = next_free + 1 < entry_count ? next_free + 1 : 1;
-    cell.lookup_entry = uint16_t(number);
-    return number;
-}
-
-Value* fill(uint32_t number, Context* start, const Symbol* name) {
-    note_filled(number);
-    entries[number] = {start, name, lookup_word_observed(start, name)};
-    return entries[number].slot;
-}
-
-// The entry of a name looked up from a context, found by hashing the two
-// (never entry 0).
 uint32_t hashed_entry(const Context* start, const Symbol* name) {
     uint64_t key = uint64_t(reinterpret_cast<uintptr_t>(start)) ^ uint64_t(reinterpret_cast<uintptr_t>(name)) * 31;
-    return (uint32_t((key * 0x9E3779B97F4A7C15ull) >> 40) & (entry_count - 1)) | 1;
+    return uint32_t((key * 0x9E3779B97F4A7C15ull) >> 40) & (entry_count - 1);
 }
+
+// Start numbers.
+
+constexpr uint32_t start_number_count = 1u << 14;  // numbers 1 .. count - 1
+static_assert(start_number_count <= UINT16_MAX, "a cell keeps a start number in 16 bits");
+
+// The numbered contexts, by number; a root of the collector.
+Context** numbered = nullptr;
+uint32_t next_number = 1;
+
+void give_back_numbers() {
+    for (uint32_t n = 1; n < next_number; n++) {
+        numbered[n]->start_number = 0;
+        numbered[n] = nullptr;
+    }
+    next_number = 1;
+    context_move_epoch();
+}
+
+// Whether cells remember lookups that start from ctx: it has a start
+// number, or is a frame or the root context and takes one now.
+bool has_start_number(Context* ctx) {
+    if (ctx->start_number) return true;
+    if (!ctx->is_frame && ctx != root_context) return false;
+    if (!numbered) numbered = static_cast<Context**>(alloc_root(sizeof(Context*) * start_number_count));
+    if (next_number == start_number_count) give_back_numbers();
+    numbered[next_number] = ctx;
+    ctx->start_number = uint16_t(next_number++);
+    return true;
+}
+
+// Cells.
+
+bool cells_keep_epoch() { return context_epoch <= UINT32_MAX; }
+
+Value* remember(Value& cell, uint16_t found_in, Value* slot) {
+    cell.as.word.found = slot;
+    cell.found_in = found_in;
+    cell.found_epoch = uint32_t(context_epoch);
+    return slot;
+}
+
+// Marks a cell met once in a fresh context (no start number is this).
+constexpr uint16_t met_once = UINT16_MAX;
 
 // A cell met for the first time in a small context that no remembered
 // lookup has passed through, lacking the name: a word of a new object's
 // spec, looked up from a fresh copy of it, that is not one of the fields.
-// Remembering such lookups would fill an entry per object; instead the name
-// is looked up from the context's parent in an entry found by hashing,
-// which the next object's copy of the cell finds again. The cell keeps that
-// entry's number, so that a cell met again takes the usual way from then on.
-Value* lookup_past_fresh(Value& cell, Context* start) {
-    const Symbol* name = cell.as.word.name;
-    uint32_t number = hashed_entry(start->parent, name);
-    cell.lookup_entry = uint16_t(number);
-    const Entry& e = entries[number];
-    if (e.start == start->parent && e.name == name) return e.slot;
-    return fill(number, start->parent, name);
-}
-
+// Remembering such a lookup would mark the context observed, so that its
+// fields moved the epoch on; instead the name is looked up from the
+// context's parent in the table, where the next object's copy of the cell
+// finds it again. A cell met again takes the usual way from then on.
 bool is_fresh_without(const Value& cell, const Context* start) {
-    return cell.lookup_entry == 0 && cell.found_epoch == 0 && !start->observed && !start->index && start->parent &&
+    return cell.found_in == 0 && cell.found_epoch == 0 && !start->observed && !start->index && start->parent &&
            context_scan(start, cell.as.word.name->folded) < 0;
 }
 
 }  // namespace
 
-Value* lookup_and_remember(Value& cell, Context* start) {
-    if (is_fresh_without(cell, start)) return lookup_past_fresh(cell, start);
-    return fill(entry_for(cell, start), start, cell.as.word.name);
+Value* table_lookup(Context* start, const Symbol* name) {
+    uint32_t number = hashed_entry(start, name);
+    Entry& e = entries[number];
+    if (e.start == start && e.name == name) return e.slot;
+    note_filled(number);
+    e = {start, name, lookup_word_observed(start, name)};
+    return e.slot;
 }
 
-Value* resolve_bound_and_remember(Value& cell) {
+namespace {
+
+// A lookup that the cell does not remember, from the table.
+Value* unremembered(Value& cell, Context* start) {
+    if (!is_fresh_without(cell, start)) return table_lookup(start, cell.as.word.name);
+    cell.found_in = met_once;
+    return table_lookup(start->parent, cell.as.word.name);
+}
+
+}  // namespace
+
+Value* resolve_bound(Value& cell) {
     Context* bound = cell.as.word.binding;
-    if (context_epoch > UINT32_MAX || is_fresh_without(cell, bound)) return lookup_and_remember(cell, bound);
-    cell.as.word.found = lookup_word_observed(bound, cell.as.word.name);
-    cell.found_epoch = uint32_t(context_epoch);
-    return cell.as.word.found;
+    if (!cells_keep_epoch() || is_fresh_without(cell, bound)) return unremembered(cell, bound);
+    return remember(cell, 0, lookup_word_observed(bound, cell.as.word.name));
+}
+
+Value* resolve_unbound(Value& cell) {
+    Context* start = current_context;
+    if (!cells_keep_epoch() || !has_start_number(start)) return unremembered(cell, start);
+    return remember(cell, start->start_number, lookup_word_observed(start, cell.as.word.name));
 }
 
 }  // namespace qv::word_cache

@@ -1,24 +1,30 @@
 // Remembered word lookups for the evaluator.
 //
-// A bound word cell remembers in itself the slot a lookup of its name from
-// its binding gave (`as.word.found`) and the epoch it was found in
-// (`found_epoch`): the answer holds while no observed context gains, loses
-// or moves an entry (see `context_epoch`). The key, binding and name, is
-// the cell's own, so a copy of the cell shares a right answer; binding a
-// cell anew forgets it (`rebind_word`). The start context is alive as long
-// as the cell names it, and the slot belongs to it or one of its parents.
-// Epochs past 32 bits are not written into cells: from then on bound cells
-// take the table below.
+// A word cell remembers in itself the slot its last lookup found
+// (`as.word.found`), the epoch it was found in (`found_epoch`) and where
+// the lookup started (`found_in`): the answer holds while the epoch stands
+// still, that is while no observed context gains, loses or moves an entry
+// (see `context_epoch`), and the lookup would start from the same place.
 //
-// The other lookups, which start from the current context (of unbound
-// words, and of operators whatever their binding), use a table: such a cell
-// keeps in its `lookup_entry` the number of an entry that remembers the
-// slot a lookup of its name from a start context gave. Every entry carries
-// its whole key, so a cell copied with its number, or a number whose entry
-// was handed to another cell, only makes a miss, never a wrong answer. An entry holds while the epoch stands still
-// and no memory is reclaimed (the start is known by its address, and a
-// context made later may take the address of a collected one): whenever
-// either happens, every entry is forgotten.
+// - A bound word starts from its binding, which is part of the cell's own
+//   key (`found_in` is 0): a copy of the cell shares a right answer, and
+//   binding a cell anew forgets it (`rebind_word`). The binding is alive as
+//   long as the cell names it, and the slot belongs to it or one of its
+//   parents.
+// - An unbound word starts from the current context, known in the cell by
+//   its start number (`Context::start_number`), which function frames and
+//   the root context take the first time such a lookup starts from them.
+//   Numbers are handed out until they run out; then every context gives
+//   its number back and the epoch moves on. The numbered contexts are kept
+//   alive meanwhile, so that no number ever stands for two of them.
+//
+// Epochs past 32 bits are not written into cells. Lookups that cells cannot
+// remember (from contexts without a number, of operators bound elsewhere
+// than the current context, past those epochs) take a table hashed by
+// start and name, whose entries carry their whole key. A table entry holds
+// while the epoch stands still and no memory is reclaimed (the start is
+// known by its address, and a context made later may take the address of a
+// collected one): whenever either happens, every entry is forgotten.
 #pragma once
 
 #include <cstdint>
@@ -33,30 +39,25 @@ namespace qv {
 
 namespace word_cache {
 
-struct Entry {
-    const Context* start;  // null in a forgotten entry
-    const Symbol* name;
-    Value* slot;  // null: the name is nowhere on the chain
-};
-
-constexpr uint32_t entry_count = 1u << 14;
-static_assert(entry_count <= 1u << 16, "a cell keeps its entry's number in 16 bits");
-// Entry 0, which cells without an entry name, is never filled.
-extern Entry* const entries;
-
-// Looks the name up and remembers the answer for the cell.
-Value* lookup_and_remember(Value& cell, Context* start);
-// `resolve_word` of a bound cell, remembered in it.
-Value* resolve_bound_and_remember(Value& cell);
+// `lookup_word`(start, name) from the table.
+Value* table_lookup(Context* start, const Symbol* name);
+// A bound cell's lookup, remembered in it.
+Value* resolve_bound(Value& cell);
+// An unbound cell's lookup from the current context, remembered in it
+// where that context has a start number.
+Value* resolve_unbound(Value& cell);
 
 }  // namespace word_cache
 
-// `lookup_word`(start, the cell's name), remembered in the cell.
-inline Value* cached_lookup(Value& cell, Context* start) {
-    using namespace word_cache;
-    const Entry& e = entries[cell.lookup_entry & (entry_count - 1)];
-    if (e.start == start && e.name == cell.as.word.name) return e.slot;
-    return lookup_and_remember(cell, start);
+// `resolve_word` of the cell, remembered in it.
+inline Value* cached_resolve(Value& cell) {
+    if (cell.as.word.binding) {
+        if (cell.found_epoch == context_epoch) return cell.as.word.found;
+        return word_cache::resolve_bound(cell);
+    }
+    if (cell.found_in == current_context->start_number && cell.found_epoch == context_epoch)
+        return cell.as.word.found;
+    return word_cache::resolve_unbound(cell);
 }
 
 // The operator a word cell names when it stands after an expression:
@@ -64,7 +65,9 @@ inline Value* cached_lookup(Value& cell, Context* start) {
 // only; null for anything else.
 inline FunctionRecord* infix_operator_at(Value& cell) {
     if (cell.type != TypeId::Word) return nullptr;
-    Value* slot = cached_lookup(cell, current_context);
+    Context* bound = cell.as.word.binding;
+    Value* slot = !bound || bound == current_context ? cached_resolve(cell)
+                                                     : word_cache::table_lookup(current_context, cell.as.word.name);
     if (!slot || slot->type != TypeId::Native || !slot->as.fn || !slot->as.fn->infix) return nullptr;
     return slot->as.fn;
 }
@@ -74,13 +77,6 @@ inline FunctionRecord* infix_operator_at(Value& cell) {
 inline void operators_after(Value& out, const Value& block, Series* s, int64_t& position) {
     if (position >= s->tail) return;
     if (FunctionRecord* op = infix_operator_at(series_values(s)[position])) apply_operators(out, block, s, position, op);
-}
-
-// `resolve_word` of the cell, remembered in it.
-inline Value* cached_resolve(Value& cell) {
-    if (!cell.as.word.binding) return cached_lookup(cell, current_context);
-    if (cell.found_epoch == context_epoch) return cell.as.word.found;
-    return word_cache::resolve_bound_and_remember(cell);
 }
 
 }  // namespace qv

@@ -94,13 +94,16 @@ TEST(WordCache, CopiedCellsKeepTheirOwnAnswers) {
 }
 
 TEST(WordCache, AWordThatBecomesDefinedIsFound) {
+    Context* saved = current_context;
+    current_context = root_context;
     Value cell = builders::word("cached-later");
-    EXPECT_EQ(cached_lookup(cell, root_context), nullptr);
-    EXPECT_EQ(cached_lookup(cell, root_context), nullptr);
+    EXPECT_EQ(cached_resolve(cell), nullptr);
+    EXPECT_EQ(cached_resolve(cell), nullptr);
     context_append(root_context, intern("cached-later"), integer(7));
-    Value* slot = cached_lookup(cell, root_context);
+    Value* slot = cached_resolve(cell);
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->as.integer, 7);
+    current_context = saved;
 }
 
 // A set-word writes into the context it is bound to, never into a parent
@@ -127,17 +130,19 @@ TEST(WordCache, SetWordsBoundToAContextWithoutTheNameAddIt) {
     EXPECT_EQ(child->count, fillers + 1);
 }
 
-// Entries know their start context by address, which a context made after a
-// collection may share with a collected one: a collection forgets them all.
-TEST(WordCache, ACollectionForgetsWhatWasRemembered) {
-    context_set(root_context, intern("cached-collected"), integer(8));
-    Value cell = builders::word("cached-collected");
-    ASSERT_NE(cached_lookup(cell, root_context), nullptr);
-    const word_cache::Entry& entry = word_cache::entries[cell.lookup_entry & (word_cache::entry_count - 1)];
-    EXPECT_EQ(entry.start, root_context);
-    alloc_collect();
-    EXPECT_EQ(entry.start, alloc_collects() ? nullptr : root_context);
-    EXPECT_EQ(cached_lookup(cell, root_context)->as.integer, 8);
+// Lookups from contexts without a start number (a plain object here) go
+// through the table, which knows a start context by its address: a context
+// made after a collection may take the address of a collected one, and must
+// not be answered for it.
+TEST(WordCache, LookupsThroughTheTableAnswerForContextsMadeAfterACollection) {
+    Symbol* name = intern("cached-collected");
+    Value code = loaded("cached-collected");
+    for (int round = 0; round < 50; round++) {
+        Context* object = context_new_child(root_context);
+        context_append(object, name, integer(round));
+        EXPECT_EQ(run_in(code, object), round);
+        alloc_collect();
+    }
 }
 
 // A fresh cell (as in a new copy of an object's spec) looked up from a new
@@ -151,10 +156,11 @@ TEST(WordCache, FreshCellsInNewContextsAnswerAsLookupsDo) {
         context_append(object, intern("other-field"), integer(0));
         if (round % 2) context_append(object, name, integer(10 + round));
         Value cell = builders::word("cached-fresh");
-        EXPECT_EQ(cached_lookup(cell, object)->as.integer, round % 2 ? 10 + round : 1);
+        rebind_word(cell, object);
+        EXPECT_EQ(cached_resolve(cell)->as.integer, round % 2 ? 10 + round : 1);
         if (round % 2 == 0) {
             context_append(object, name, integer(20 + round));
-            EXPECT_EQ(cached_lookup(cell, object)->as.integer, 20 + round);
+            EXPECT_EQ(cached_resolve(cell)->as.integer, 20 + round);
         }
     }
 }
@@ -194,4 +200,48 @@ TEST(WordCache, BoundCellsAnswerRightPastThirtyTwoBitEpochs) {
     EXPECT_GT(context_epoch, uint64_t(UINT32_MAX));
     // No cell was stamped with an epoch between the saved one and these.
     context_epoch = saved + 1;
+}
+
+// Unbound cells know where their lookup started by the frame's start
+// number. Numbers run out after some thousands of frames and are given back
+// all at once: the same cell, met from each new frame and from the first
+// one in turn, must answer for the frame it is met from each time.
+TEST(WordCache, UnboundCellsAnswerForEachFrameAcrossTheReuseOfStartNumbers) {
+    Symbol* name = intern("cached-numbered");
+    Value code = loaded("cached-numbered");
+    constexpr int frames = 20000;
+    Context* first = nullptr;
+    for (int i = 0; i < frames; i++) {
+        Context* frame = context_new_child(root_context);
+        frame->is_frame = true;
+        context_append(frame, name, integer(i));
+        if (!first) first = frame;
+        ASSERT_EQ(run_in(code, frame), i);
+        ASSERT_EQ(run_in(code, first), 0);
+    }
+}
+
+// A cell that answered for a frame before the numbers were given back, met
+// next from the frame that took that frame's number afterwards.
+TEST(WordCache, AStartNumberGivenBackAndTakenAgainMakesNoOldAnswerStand) {
+    Symbol* name = intern("cached-renumbered");
+    Value code = loaded("cached-renumbered");
+    Value probe = loaded("cached-renumbered");
+    Context* first = context_new_child(root_context);
+    first->is_frame = true;
+    context_append(first, name, integer(-1));
+    ASSERT_EQ(run_in(probe, first), -1);
+    const uint16_t first_number = first->start_number;
+    bool met = false;
+    for (int i = 0; i < 40000 && !met; i++) {
+        Context* frame = context_new_child(root_context);
+        frame->is_frame = true;
+        context_append(frame, name, integer(i));
+        ASSERT_EQ(run_in(code, frame), i);
+        if (frame->start_number == first_number) {
+            EXPECT_EQ(run_in(probe, frame), i);
+            met = true;
+        }
+    }
+    EXPECT_TRUE(met);
 }
