@@ -13,6 +13,9 @@ namespace qv {
 // become words, get-words their value) or raw (the next value as it is).
 enum class ArgKind : uint8_t { Evaluated = 0, Literal = 1, Raw = 2 };
 
+// Natives whose branches the evaluator may run in place (see apply.cpp).
+enum class Branching : uint8_t { None, If, Unless, Either };
+
 struct Param {
     Symbol* name;
     ArgKind kind;
@@ -47,6 +50,7 @@ struct FunctionRecord {
                                 // gather the fixed arguments into cells of its own
     bool bare;                  // with lean: and hand over just those; natives
                                 // without it get them padded as a full call would
+    Branching branching;        // natives: which conditional it is, if any
     void* routine_data;
     int32_t arg_count;
     int32_t refinement_count;

@@ -233,6 +233,33 @@ const int row_make = native_index("make");
     native_table[f->native_index].fn(out, cells, f->slot_count);
 }
 
+// A conditional whose branches are written right after its condition as
+// blocks, with neither an operator nor a refinement after the last one: the
+// branch taken runs in place, as the native would run it, without the
+// blocks being handed over. False when something else follows the
+// condition, which then takes the usual way from there.
+bool run_branch_in_place(Value& out, Branching branching, const Value& condition, const Value& block,
+                         int64_t& position) {
+    Series* s = block.as.ser.series;
+    const int64_t count = branching == Branching::Either ? 2 : 1;
+    if (position + count > s->tail) return false;
+    const Value* branches = series_values(s) + position;
+    for (int64_t i = 0; i < count; i++)
+        if (branches[i].type != TypeId::Block || !branches[i].as.ser.series) return false;
+    if (position + count < s->tail) {
+        Value& after = series_values(s)[position + count];
+        if (after.type == TypeId::Refinement || infix_operator_at(after)) return false;
+    }
+    const bool truth = is_truthy(condition);
+    note_eval_position(s, block.type, position + count - 1);
+    position += count;
+    if (branching == Branching::Either || truth == (branching == Branching::If))
+        eval_body(out, branches[branching == Branching::Either && !truth ? 1 : 0]);
+    else
+        set_none(out);
+    return true;
+}
+
 // A lean native or function is called with its evaluated arguments in a
 // few cells here rather than the slots of a full call taken from the value
 // stack. A bare one gets those cells alone (a function's refinements then
@@ -240,7 +267,12 @@ const int row_make = native_index("make");
 [[gnu::noinline]] void call_lean(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
     Value args[lean_arg_limit];
     const int32_t count = f->arg_count;
-    for (int32_t i = 0; i < count; i++) gather_evaluated(args[i], block, position);
+    int32_t i = 0;
+    if (f->branching != Branching::None) {
+        gather_evaluated(args[i++], block, position);
+        if (run_branch_in_place(out, f->branching, args[0], block, position)) return;
+    }
+    for (; i < count; i++) gather_evaluated(args[i], block, position);
     if (f->refinement_count && refinement_follows(block, position)) {
         StackScope scope;
         Value* slots = call_slots(scope, f);

@@ -82,6 +82,19 @@ constexpr const char* bare_native_names[] = {"if", "either", "unless", "all", "a
 // gathered by the evaluator's own ways (see apply.cpp): never lean.
 constexpr const char* self_gathering_names[] = {"do", "make"};
 
+// The conditionals, and the arguments each takes: a condition and branches.
+constexpr struct {
+    const char* name;
+    Branching branching;
+    int32_t arg_count;
+} conditionals[] = {{"if", Branching::If, 2}, {"unless", Branching::Unless, 2}, {"either", Branching::Either, 3}};
+
+Branching branching_of(const FunctionRecord* f, const char* row_name) {
+    for (const auto& c : conditionals)
+        if (std::string_view(row_name) == c.name && f->lean && f->arg_count == c.arg_count) return c.branching;
+    return Branching::None;
+}
+
 template <size_t N>
 bool named_in(const char* name, const char* const (&names)[N]) {
     for (const char* listed : names)
@@ -104,6 +117,7 @@ void set_native_row(FunctionRecord* f, int row) {
     f->lean = known && takes_lean_arguments(f) && f->slot_count <= min_native_slots &&
               !named_in(native_table[row].name, self_gathering_names);
     f->bare = f->lean && named_in(native_table[row].name, bare_native_names);
+    f->branching = known ? branching_of(f, native_table[row].name) : Branching::None;
 }
 
 namespace {

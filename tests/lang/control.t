@@ -14,6 +14,18 @@ series loops, break and return through loops, and the loop words.
 ;; a program's own if is what runs
 >> saved: :if if: func [c b] ['mine] r: if true [1] if: :saved r
 == mine
+;; branches written as blocks run where they stand; anything else after the
+;; condition is an ordinary argument: an operator after the last block takes
+;; the block as its left operand, words and parens give their values
+>> reduce [either false [1] [2] = [2] if true [3] = 3 unless false [4] = 4]
+== [true false false]
+>> a: [5] b: [6] reduce [either true a b either false (a) [7] if true a unless none b]
+== [5 7 5 6]
+>> reduce [if false [11] unless true [12] either none [13] [14] do [either true [8]]]
+== [none none 14 8]
+;; a branch may clear the very block it stands in
+>> s: [either true [clear s 9] [10]] do s
+== 9
 >> reduce [all [1 none 3] all [1 2] all [] any [] any [none false 5 6] all 7 any 8]
 == [none 2 none none 5 7 8]
 ;; all returns none, not the false value that stopped it
