@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "boot/boot_texts.h"
+#include "boot/boot_image.h"
 #include "boot/constants.h"
 #include "boot/system_object.h"
 #include "boot/version.h"
@@ -48,7 +48,7 @@ void rebind_natives(const char* const (&names)[N]) {
 
 Value loaded_text(std::string_view name) {
     Value block;
-    return load_text(block, embedded_text(name), nullptr);
+    return load_embedded_text(block, name);
 }
 
 // The boot text evaluates to its block of sections; the first four that are
