@@ -21,7 +21,9 @@ struct ContextIndex;
 struct Context {
     int32_t count;
     int32_t capacity;
-    uint16_t start_number;  // how word cells know it as where a lookup started; 0 for none
+    // How word cells know it as where a lookup started (see word_cache.h);
+    // 0 for none.
+    uint16_t start_number;
     bool observed;        // some remembered lookup has passed through it
     bool mixed_case;      // some name differs from its case-folded form
     bool is_frame;        // a user function's frame
@@ -39,8 +41,9 @@ extern Context* current_context;
 // Moves on whenever an observed context gains, loses or moves its entries.
 // A lookup that is remembered marks every context it passes through as
 // observed (`lookup_word_observed`), so where it found its name cannot
-// change while the epoch stands still. Contexts nobody has looked through yet (a new object
-// filling its fields, a fresh frame) change without disturbing anyone.
+// change while the epoch stands still. Contexts nobody has looked through
+// yet (a new object filling its fields, a fresh frame) change without
+// disturbing anyone.
 extern uint64_t context_epoch;
 // A function to run whenever the epoch moves on, for caches that forget
 // then rather than compare epochs. One may be set; it must not allocate.
