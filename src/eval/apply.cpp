@@ -101,7 +101,7 @@ bool refinement_follows(const Value& block, int64_t position) {
 // word that holds no function, takes that value straight, and then any
 // operators after it. Anything else is evaluated as an expression. The
 // position, just past the callee's word, is not negative.
-void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
+[[gnu::always_inline]] inline void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
     Series* s = block.as.ser.series;
     if (position >= s->tail) {
         eval_expr(slot, block, position);

@@ -125,34 +125,15 @@ bool inside(const Series* s, int64_t position) { return s && position >= 0 && po
 
 }  // namespace
 
-namespace {
-
-// The operand at `position` when it is a value that stands for itself or a
-// word holding no function: read where it is (as `step` would copy it) and
-// stepped over. Null for anything else.
-const Value* plain_operand(const Value& block, Series* s, int64_t& position) {
-    if (position >= s->tail) return nullptr;
-    Value& cell = series_values(s)[position];
-    const Value* value = &cell;
-    if (cell.type == TypeId::Word) {
-        value = cached_resolve(cell);
-        if (!value || is_callable(value->type)) return nullptr;
-    } else if (!evaluates_to_itself(cell.type)) {
-        return nullptr;
-    }
-    note_eval_position(s, block.type, position);
-    position++;
-    return value;
-}
-
-}  // namespace
-
 void apply_operators(Value& out, const Value& block, Series* s, int64_t& position, FunctionRecord* op) {
     do {
         position++;
         Value right;
-        const Value* operand = plain_operand(block, s, position);
-        if (!operand) {
+        const Value* operand = position < s->tail ? plain_operand_at(s, position) : nullptr;
+        if (operand) {
+            note_eval_position(s, block.type, position);
+            position++;
+        } else {
             if (position < s->tail)
                 step(right, block, s, position);
             else

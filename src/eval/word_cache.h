@@ -34,6 +34,7 @@
 #include "core/series.h"
 #include "core/value.h"
 #include "eval/eval.h"
+#include "eval/number_ops.h"
 
 namespace qv {
 
@@ -50,7 +51,7 @@ Value* resolve_unbound(Value& cell);
 }  // namespace word_cache
 
 // `resolve_word` of the cell, remembered in it.
-inline Value* cached_resolve(Value& cell) {
+[[gnu::always_inline]] inline Value* cached_resolve(Value& cell) {
     if (cell.as.word.binding) {
         if (cell.found_epoch == context_epoch) return cell.as.word.found;
         return word_cache::resolve_bound(cell);
@@ -72,11 +73,31 @@ inline FunctionRecord* infix_operator_at(Value& cell) {
     return slot->as.fn;
 }
 
-// `apply_operators` when an operator follows: the common case of none is
-// told here, without a call.
+// The operand at `at` (inside s) when it is a value that stands for itself
+// or a word holding no function: where it is. Null for anything else.
+inline const Value* plain_operand_at(Series* s, int64_t at) {
+    Value& cell = series_values(s)[at];
+    if (cell.type != TypeId::Word) return evaluates_to_itself(cell.type) ? &cell : nullptr;
+    const Value* value = cached_resolve(cell);
+    return value && !is_any_function(value->type) ? value : nullptr;
+}
+
+// The infix operators after a value, as `apply_operators` applies them:
+// the common cases, no operator and operators on numbers with plain
+// operands, are worked out here without a call.
 inline void operators_after(Value& out, const Value& block, Series* s, int64_t& position) {
-    if (position >= s->tail) return;
-    if (FunctionRecord* op = infix_operator_at(series_values(s)[position])) apply_operators(out, block, s, position, op);
+    while (position < s->tail) {
+        FunctionRecord* op = infix_operator_at(series_values(s)[position]);
+        if (!op) return;
+        const int64_t at = position + 1;
+        const Value* operand = at < s->tail ? plain_operand_at(s, at) : nullptr;
+        if (!operand || !number_op(out, op, out, *operand)) {
+            apply_operators(out, block, s, position, op);
+            return;
+        }
+        note_eval_position(s, block.type, at);
+        position = at + 1;
+    }
 }
 
 }  // namespace qv
