@@ -59,9 +59,22 @@ uint32_t hashed_entry(const Context* start, const Symbol* name) {
 constexpr uint32_t start_number_count = 1u << 14;  // numbers 1 .. count - 1
 static_assert(start_number_count <= UINT16_MAX, "a cell keeps a start number in 16 bits");
 
-// The numbered contexts, by number; a root of the collector.
+// The numbered contexts, by number; a root of the collector, grown as
+// numbers are handed out (most programs number a few dozen frames).
 Context** numbered = nullptr;
+uint32_t numbered_room = 0;
 uint32_t next_number = 1;
+
+void make_room_for_number() {
+    uint32_t room = numbered_room ? numbered_room * 2 : 64;
+    auto* grown = static_cast<Context**>(alloc_root(sizeof(Context*) * room));
+    if (numbered) {
+        std::memcpy(grown, numbered, sizeof(Context*) * numbered_room);
+        alloc_root_free(numbered);
+    }
+    numbered = grown;
+    numbered_room = room;
+}
 
 void give_back_numbers() {
     for (uint32_t n = 1; n < next_number; n++) {
@@ -77,8 +90,8 @@ void give_back_numbers() {
 bool has_start_number(Context* ctx) {
     if (ctx->start_number) return true;
     if (!ctx->is_frame && ctx != root_context) return false;
-    if (!numbered) numbered = static_cast<Context**>(alloc_root(sizeof(Context*) * start_number_count));
     if (next_number == start_number_count) give_back_numbers();
+    if (next_number >= numbered_room) make_room_for_number();
     numbered[next_number] = ctx;
     ctx->start_number = uint16_t(next_number++);
     return true;
