@@ -18,7 +18,7 @@ struct Entry {
     Value* slot;  // null: the name is nowhere on the chain
 };
 
-constexpr uint32_t entry_count = 1u << 14;
+constexpr uint32_t entry_count = 1u << 10;
 
 // Zeroed entries are forgotten ones; calloc leaves the pages of entries
 // never used untouched, and the collector does not scan them: the table
