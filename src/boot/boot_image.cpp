@@ -175,7 +175,7 @@ private:
             bad_ = true;
             return;
         }
-        Series* s = series_new(kind, int64_t(length) + (kind == SeriesKind::Text));
+        Series* s = series_new(kind, int64_t(length));
         s->newline = newline;
         set_series(out, type, s, 0);
         if (!values) {

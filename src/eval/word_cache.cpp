@@ -136,9 +136,8 @@ Value* table_lookup(Context* start, const Symbol* name) {
 
 namespace {
 
-// A lookup that the cell does not remember, from the table.
-Value* unremembered(Value& cell, Context* start) {
-    if (!is_fresh_without(cell, start)) return table_lookup(start, cell.as.word.name);
+// A fresh cell's lookup (see `is_fresh_without`), from the start's parent.
+Value* lookup_past_fresh(Value& cell, Context* start) {
     cell.found_in = met_once;
     return table_lookup(start->parent, cell.as.word.name);
 }
@@ -147,14 +146,17 @@ Value* unremembered(Value& cell, Context* start) {
 
 Value* resolve_bound(Value& cell) {
     Context* bound = cell.as.word.binding;
-    if (!cells_keep_epoch() || is_fresh_without(cell, bound)) return unremembered(cell, bound);
+    if (is_fresh_without(cell, bound)) return lookup_past_fresh(cell, bound);
+    if (!cells_keep_epoch()) return table_lookup(bound, cell.as.word.name);
     return remember(cell, 0, lookup_word_observed(bound, cell.as.word.name));
 }
 
 Value* resolve_unbound(Value& cell) {
     Context* start = current_context;
-    if (!cells_keep_epoch() || !has_start_number(start)) return unremembered(cell, start);
-    return remember(cell, start->start_number, lookup_word_observed(start, cell.as.word.name));
+    if (cells_keep_epoch() && has_start_number(start))
+        return remember(cell, start->start_number, lookup_word_observed(start, cell.as.word.name));
+    if (is_fresh_without(cell, start)) return lookup_past_fresh(cell, start);
+    return table_lookup(start, cell.as.word.name);
 }
 
 }  // namespace qv::word_cache
