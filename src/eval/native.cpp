@@ -1,6 +1,7 @@
 #include "eval/native.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -89,17 +90,29 @@ constexpr struct {
     int32_t arg_count;
 } conditionals[] = {{"if", Branching::If, 2}, {"unless", Branching::Unless, 2}, {"either", Branching::Either, 3}};
 
-Branching branching_of(const FunctionRecord* f, const char* row_name) {
-    for (const auto& c : conditionals)
-        if (std::string_view(row_name) == c.name && f->lean && f->arg_count == c.arg_count) return c.branching;
-    return Branching::None;
+// The rows of the names above, found once: a row is told by its number
+// (every row given to `set_native_row` is the first of its name).
+template <size_t N>
+std::array<int, N> rows_named(const char* const (&names)[N]) {
+    std::array<int, N> rows{};
+    for (size_t i = 0; i < N; i++) rows[i] = native_index(names[i]);
+    return rows;
 }
 
 template <size_t N>
-bool named_in(const char* name, const char* const (&names)[N]) {
-    for (const char* listed : names)
-        if (std::string_view(name) == listed) return true;
-    return false;
+bool row_in(int row, const std::array<int, N>& rows) {
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+Branching branching_of(const FunctionRecord* f, int row) {
+    static const auto rows = [] {
+        std::array<int, std::size(conditionals)> found{};
+        for (size_t i = 0; i < found.size(); i++) found[i] = native_index(conditionals[i].name);
+        return found;
+    }();
+    for (size_t i = 0; i < rows.size(); i++)
+        if (row == rows[i] && f->lean && f->arg_count == conditionals[i].arg_count) return conditionals[i].branching;
+    return Branching::None;
 }
 
 }  // namespace
@@ -114,10 +127,12 @@ bool takes_lean_arguments(const FunctionRecord* f) {
 void set_native_row(FunctionRecord* f, int row) {
     f->native_index = row;
     bool known = row >= 0 && row < native_table_size && !f->is_routine;
+    static const auto self_gathering_rows = rows_named(self_gathering_names);
+    static const auto bare_rows = rows_named(bare_native_names);
     f->lean = known && takes_lean_arguments(f) && f->slot_count <= min_native_slots &&
-              !named_in(native_table[row].name, self_gathering_names);
-    f->bare = f->lean && named_in(native_table[row].name, bare_native_names);
-    f->branching = known ? branching_of(f, native_table[row].name) : Branching::None;
+              !row_in(row, self_gathering_rows);
+    f->bare = f->lean && row_in(row, bare_rows);
+    f->branching = known ? branching_of(f, row) : Branching::None;
 }
 
 namespace {
@@ -188,8 +203,8 @@ const Value& function_spec(FunctionRecord* f) {
 void register_natives() {
     Value v;
     for (int i = 0; i < native_table_size; i++) {
-        const NativeEntry& row = native_table[i];
-        context_set(root_context, intern(row.name), set_native(v, native_record_new(row.name, row.spec)));
+        FunctionRecord* f = native_record_new(native_table[i].name, native_table[i].spec);
+        context_set(root_context, f->name, set_native(v, f));
     }
 }
 
