@@ -113,7 +113,7 @@ private:
 
 class Reader {
 public:
-    Reader(const uint8_t* bytes, size_t size) : at_(bytes), end_(bytes + size) {}
+    Reader(const uint8_t* bytes, size_t size, SeriesBatch& batch) : at_(bytes), end_(bytes + size), batch_(batch) {}
 
     bool image(Value& out) {
         uint64_t count = number();
@@ -175,7 +175,7 @@ private:
             bad_ = true;
             return;
         }
-        Series* s = series_new(kind, int64_t(length));
+        Series* s = batch_.make(kind, int64_t(length));
         s->newline = newline;
         set_series(out, type, s, 0);
         if (!values) {
@@ -193,6 +193,7 @@ private:
     const uint8_t* at_;
     const uint8_t* end_;
     std::vector<Symbol*> names_;
+    SeriesBatch& batch_;
     bool bad_ = false;
 };
 
@@ -211,7 +212,10 @@ bool write_boot_image(std::string& out, const Value& block) {
 }
 
 bool read_boot_image(Value& out, const uint8_t* bytes, size_t size) {
-    Reader reader(bytes, size);
+    // The series of the images read live about as long as the program, and
+    // share their allocations.
+    static SeriesBatch batch;
+    Reader reader(bytes, size, batch);
     if (reader.image(out)) return true;
     set_unset(out);
     return false;

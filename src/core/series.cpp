@@ -97,17 +97,57 @@ char* make_gap(Series* s, int64_t pos, int64_t removed, int64_t n) {
 
 }  // namespace
 
+namespace {
+
+// A new series record in zero-filled memory, its buffer at `data` (or a
+// buffer of its own when that is null).
+Series* start_series(void* memory, SeriesKind kind, int64_t capacity, void* data) {
+    auto* s = static_cast<Series*>(memory);
+    s->refcount = 1;
+    s->kind = kind;
+    s->capacity = capacity;
+    s->inline_buffer = data != nullptr;
+    s->data = data ? data : new_buffer(s);
+    return s;
+}
+
+}  // namespace
+
 Series* series_new(SeriesKind kind, int64_t capacity) {
     if (capacity < 1) capacity = 1;
     size_t bytes = buffer_bytes(kind, capacity);
     bool together = buffer_fits_inline(kind, bytes);
     auto* s = static_cast<Series*>(alloc_traced(sizeof(Series) + (together ? bytes : 0)));
-    s->refcount = 1;
-    s->kind = kind;
-    s->capacity = capacity;
-    s->inline_buffer = together;
-    s->data = together ? static_cast<void*>(s + 1) : new_buffer(s);
-    return s;
+    return start_series(s, kind, capacity, together ? s + 1 : nullptr);
+}
+
+namespace {
+
+// The allocations a batch carves blocks and the buffers of text out of
+// (text takes much less room), and the most it carves out of one: bigger
+// series are made alone.
+constexpr size_t traced_chunk_bytes = size_t(64) << 10;
+constexpr size_t atomic_chunk_bytes = size_t(16) << 10;
+constexpr size_t most_carved_bytes = atomic_chunk_bytes / 4;
+
+}  // namespace
+
+Series* SeriesBatch::make(SeriesKind kind, int64_t capacity) {
+    if (capacity < 1) capacity = 1;
+    const bool values = kind == SeriesKind::Values;
+    size_t bytes = buffer_bytes(kind, capacity) + (values ? sizeof(Series) : 0);
+    if (bytes > most_carved_bytes) return series_new(kind, capacity);
+    Chunk& chunk = values ? traced_ : atomic_;
+    bytes = (bytes + alignof(Series) - 1) & ~(alignof(Series) - 1);
+    if (chunk.left < bytes) {
+        chunk.left = values ? traced_chunk_bytes : atomic_chunk_bytes;
+        chunk.next = static_cast<char*>(values ? alloc_traced(chunk.left) : alloc_atomic(chunk.left));
+    }
+    char* carved = chunk.next;
+    chunk.next += bytes;
+    chunk.left -= bytes;
+    if (values) return start_series(carved, kind, capacity, carved + sizeof(Series));
+    return start_series(alloc_traced(sizeof(Series)), kind, capacity, carved);
 }
 
 void series_reserve(Series* s, int64_t n) {

@@ -9,6 +9,7 @@
 // their tail. Positions beyond the tail read as empty.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -22,7 +23,8 @@ enum class SeriesKind : uint8_t { Bytes = 3, Text = 5, Values = 10 };
 struct Series {
     int32_t refcount;
     SeriesKind kind;
-    bool inline_buffer;  // the buffer shares the series' allocation (see series_new)
+    bool inline_buffer;  // the buffer is no allocation of its own: it shares the
+                         // series' (see series_new), a batch's or the value stack's
     bool newline;        // a molded block ends with a line break
     int64_t tail;        // elements in use
     int64_t capacity;    // elements the buffer holds from `data` on; at least 1
@@ -35,6 +37,25 @@ struct Series {
 static_assert(sizeof(Series) == 40, "a series record must stay within 40 bytes");
 
 Series* series_new(SeriesKind kind, int64_t capacity);
+
+// Makes many series that live as long as one another (the blocks read at
+// start-up) out of a few large allocations instead of one or two each. A
+// series made here is an ordinary one: its buffer moves to one of its own
+// when it grows, as an inline buffer does. A block is carved out whole; a
+// text or byte series has its buffer carved out, and its record allocated
+// alone, as the owner that a big buffer needs.
+class SeriesBatch {
+public:
+    Series* make(SeriesKind kind, int64_t capacity);
+
+private:
+    struct Chunk {
+        char* next = nullptr;
+        std::size_t left = 0;
+    };
+    Chunk traced_;
+    Chunk atomic_;
+};
 // Grows the buffer (by doubling) so it holds at least n elements from
 // `data` on; `data` may move.
 void series_reserve(Series* s, int64_t n);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/alloc.h"
 #include "core/series.h"
 
 using namespace qv;
@@ -209,4 +210,32 @@ TEST(CoreValue, TypeNames) {
     EXPECT_TRUE(is_series_type(TypeId::Image));
     EXPECT_FALSE(is_series_type(TypeId::Path));
     EXPECT_TRUE(is_any_block(TypeId::LitPath));
+}
+
+// Series carved out of one batch hold their elements apart, and each grows
+// into a buffer of its own (a text one past the size kept off the heap too)
+// without disturbing the others, across a collection.
+TEST(CoreSeries, SeriesOfABatchStayApartAndGrowOnTheirOwn) {
+    SeriesBatch batch;
+    Series* blocks[40];
+    Series* texts[40];
+    for (int i = 0; i < 40; i++) {
+        blocks[i] = batch.make(SeriesKind::Values, i % 7);
+        texts[i] = batch.make(SeriesKind::Text, i);
+        for (int k = 0; k < i % 7; k++) series_append_value(blocks[i], integer_value(i * 100 + k));
+        series_append_text(texts[i], std::string(size_t(i), char('a' + i % 26)));
+    }
+    for (int k = 0; k < 100; k++) series_append_value(blocks[3], integer_value(k));
+    series_append_text(texts[5], std::string(big_atomic_bytes, 'z'));
+    alloc_collect();
+    for (int i = 0; i < 40; i++) {
+        const int own = i == 3 ? 3 + 100 : i % 7;
+        ASSERT_EQ(blocks[i]->tail, own);
+        for (int k = 0; k < own; k++)
+            EXPECT_EQ(series_values(blocks[i])[k].as.integer, k < i % 7 ? i * 100 + k : k - i % 7);
+        const std::string expected = std::string(size_t(i), char('a' + i % 26)) +
+                                     (i == 5 ? std::string(big_atomic_bytes, 'z') : std::string());
+        EXPECT_EQ(text(texts[i]), expected);
+        EXPECT_TRUE(terminated(texts[i]));
+    }
 }
