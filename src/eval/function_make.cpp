@@ -3,7 +3,6 @@
 #include <type_traits>
 
 #include "core/alloc.h"
-#include "core/bind.h"
 #include "core/block_walk.h"
 #include "core/context.h"
 #include "core/inline_list.h"
@@ -141,7 +140,7 @@ bool is_bindable(TypeId t) { return t == TypeId::Word || t == TypeId::SetWord ||
 // paths inside it for which `wanted` holds, or null. A block that contains
 // itself is walked once.
 template <typename Predicate>
-const Value* find_nested(const Value& block, Predicate wanted) {
+Value* find_nested(const Value& block, Predicate wanted) {
     if (!is_any_block(block.type) || !block.as.ser.series || block.as.ser.series->tail == 0) return nullptr;
     struct Pending {
         Series* series;
@@ -157,7 +156,7 @@ const Value* find_nested(const Value& block, Predicate wanted) {
             stack.pop_back();
             continue;
         }
-        const Value& v = series_values(top.series)[top.next++];
+        Value& v = series_values(top.series)[top.next++];
         if (wanted(v)) return &v;
         Series* inner = is_any_block(v.type) ? v.as.ser.series : nullptr;
         if (inner && seen.insert(inner)) stack.push_back({inner, 0});
@@ -174,16 +173,33 @@ Context* first_binding(const Value& block) {
 // Blocks and parens hold code; paths are shared freely by shallow copies.
 bool is_code(const Value& v) { return (v.type == TypeId::Block || v.type == TypeId::Paren) && v.as.ser.series; }
 
-// The series of a new body's code: its own and those of the blocks and
-// parens inside it (mostly a block or two).
-SeenSet code_series(const Value& body) {
+// Whether the function made now is made in the frame of the running
+// function: where `unbound_home` looks past that frame.
+bool made_in_running_frame() { return innermost_call && current_context == innermost_call->function->frame; }
+
+// What one depth-first walk over a new body finds, binding its words that
+// name entries of the frame as it goes: the binding the first bound word
+// had before, and, when asked, the series of the body's code (its own and
+// those of the blocks and parens inside it) for `unbound_home`.
+struct BodyWalk {
+    Context* first_binding = nullptr;
     SeenSet code;
-    code.insert(body.as.ser.series);
-    any_cell(body, [&code](const Value& v) {
-        if (is_code(v)) code.insert(v.as.ser.series);
+};
+
+BodyWalk walk_new_body(const Value& body, Context* frame, bool gather_code) {
+    BodyWalk walk;
+    if (!is_any_block(body.type) || !body.as.ser.series) return walk;
+    if (gather_code) walk.code.insert(body.as.ser.series);
+    find_nested(body, [&walk, frame, gather_code](Value& v) {
+        if (is_bindable(v.type)) {
+            if (!walk.first_binding) walk.first_binding = v.as.word.binding;
+            if (frame->count && context_find_index(frame, v.as.word.name) >= 0) rebind_word(v, frame);
+        } else if (gather_code && is_code(v)) {
+            walk.code.insert(v.as.ser.series);
+        }
         return false;
     });
-    return code;
+    return walk;
 }
 
 // Whether some of that code is part of the text of a function's body.
@@ -205,12 +221,10 @@ bool written_in(const Value& function_body, const SeenSet& code) {
 // came from: the function ends up where it would be had the native `func`
 // made it at the call site of the outermost such maker. A body written
 // inside a function keeps that function's frame, as before.
-Context* unbound_home(const Value& body) {
+Context* unbound_home(const Value& body, const SeenSet& code) {
     Context* home = current_context;
-    const ActiveCall* call = innermost_call;
-    if (!is_any_block(body.type) || !body.as.ser.series || !call || home != call->function->frame) return home;
-    const SeenSet code = code_series(body);
-    for (; call && home == call->function->frame; call = call->outer) {
+    if (!is_any_block(body.type) || !body.as.ser.series || !made_in_running_frame()) return home;
+    for (const ActiveCall* call = innermost_call; call && home == call->function->frame; call = call->outer) {
         if (written_in(call->function->body, code)) break;
         home = call->caller;
     }
@@ -278,17 +292,20 @@ FunctionRecord* make_function(const Value& spec, const Value& body) {
     f->native_index = -1;
     f->spec = spec;
     f->body = body;
-    f->defining_context = past_idle_frames(first_binding(body));
-    if (!f->defining_context) f->defining_context = first_binding(spec);
-    if (!f->defining_context) f->defining_context = unbound_home(body);
+    // The spec is read before the body is bound: it may be part of the body.
+    Context* spec_binding = first_binding(spec);
     parse_spec(f, spec);
-    f->frame = context_new_child(f->defining_context);
+    f->frame = context_new_child(nullptr);
     f->frame->is_frame = true;
     fill_frame(f->frame, f);
     map_frame_slots(f);
     f->frame_is_slots = frame_is_slots(f);
     f->frame_is_arguments = frame_is_arguments(f);
-    bind_known(body, f->frame);
+    const BodyWalk walk = walk_new_body(body, f->frame, made_in_running_frame());
+    f->defining_context = past_idle_frames(walk.first_binding);
+    if (!f->defining_context) f->defining_context = spec_binding;
+    if (!f->defining_context) f->defining_context = unbound_home(body, walk.code);
+    f->frame->parent = f->defining_context;
     return f;
 }
 
