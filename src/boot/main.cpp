@@ -1,12 +1,11 @@
-// Entry point: the interpreter runs on a thread with a large stack so that
+// Entry point: the interpreter runs on a large stack of its own so that
 // deep nesting in data and code is limited by the stack guard, not by the
-// default thread stack.
+// default stack.
 #include <cstdio>
 
 #include "boot/command_line.h"
 #include "boot/startup.h"
 #include "core/alloc.h"
-#include "core/stack_guard.h"
 
 namespace {
 
@@ -25,7 +24,6 @@ struct Arguments {
 
 int interpreter_main(void* p) {
     auto* args = static_cast<Arguments*>(p);
-    qv::stack_guard_init();
     qv::start_up();
     int status = qv::run_command_line(args->argc, args->argv);
     std::fflush(stdout);

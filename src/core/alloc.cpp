@@ -7,13 +7,18 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/stack_guard.h"
+
 #ifndef QV_ALLOC_MALLOC
 #define GC_THREADS
 #include <gc/gc.h>
 #include <gc/gc_inline.h>
 #include <gc/gc_mark.h>
 #include <sys/mman.h>
+#include <ucontext.h>
 #include <unistd.h>
+
+#include <algorithm>
 #endif
 
 namespace qv {
@@ -98,6 +103,9 @@ void alloc_init() {
     // marking alongside it costs more in waking and locking than it saves
     // on heaps this size; start-up also no longer starts the helpers.
     GC_set_markers_count(1);
+    // No collection of the empty heap as the collector starts: it finds
+    // nothing and took a fiftieth of an empty program's time.
+    GC_set_dont_precollect(1);
     GC_INIT();
     GC_allow_register_threads();
     GC_expand_hp(initial_heap_bytes);
@@ -277,6 +285,85 @@ void alloc_release_all() {
 
 void alloc_on_reclaim(void (*forget)()) { reclaim_hook = forget; }
 
+#ifndef QV_ALLOC_MALLOC
+
+// The function runs on the calling thread, switched to a stack of its own:
+// starting a thread took a twentieth of an empty program's time, and with a
+// second thread the collector takes its lock at every allocation it cannot
+// serve from the thread's own free lists. The caller's stack is scanned as
+// a root meanwhile, as it would be as another thread's.
+namespace {
+
+struct StackJob {
+    int (*fn)(void*);
+    void* arg;
+    int result;
+    char* low;  // the usable stack, above its guard page
+    std::size_t bytes;
+};
+
+// The job the new stack starts with (makecontext hands over ints only).
+StackJob* starting_job = nullptr;
+
+void set_stack_bottom(void* bottom) {
+    GC_stack_base base{bottom};
+    GC_call_with_alloc_lock(
+        [](void* b) -> void* {
+            GC_set_stackbottom(nullptr, static_cast<GC_stack_base*>(b));
+            return nullptr;
+        },
+        &base);
+}
+
+void run_job_on_new_stack() {
+    StackJob* job = starting_job;
+    GC_stack_base thread_stack{};
+    GC_get_my_stackbottom(&thread_stack);
+    set_stack_bottom(job->low + job->bytes);
+    const uintptr_t caller_limit = stack_limit;
+    stack_guard_init(reinterpret_cast<uintptr_t>(job->low), job->bytes);
+    job->result = job->fn(job->arg);
+    stack_limit = caller_limit;
+    set_stack_bottom(thread_stack.mem_base);
+}
+
+}  // namespace
+
+int alloc_run_on_stack(std::size_t stack_bytes, int (*fn)(void*), void* arg) {
+    const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+    void* stack = mmap(nullptr, stack_bytes, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED || stack_bytes < 2 * page) {
+        if (stack != MAP_FAILED) munmap(stack, stack_bytes);
+        stack_guard_init();
+        return fn(arg);  // on the caller's stack after all
+    }
+    mprotect(stack, page, PROT_NONE);  // overflowing it faults instead of writing past it
+    StackJob job{fn, arg, 0, static_cast<char*>(stack) + page, stack_bytes - page};
+    ucontext_t caller;
+    ucontext_t callee;
+    getcontext(&callee);
+    callee.uc_stack.ss_sp = job.low;
+    callee.uc_stack.ss_size = job.bytes;
+    callee.uc_link = &caller;
+    makecontext(&callee, run_job_on_new_stack, 0);
+    // From the lowest of these cells (the caller's registers are saved in
+    // one) to the thread's stack bottom.
+    GC_stack_base thread_stack{};
+    GC_get_my_stackbottom(&thread_stack);
+    char* caller_low = std::min(reinterpret_cast<char*>(&caller), reinterpret_cast<char*>(&callee));
+    GC_add_roots(caller_low, thread_stack.mem_base);
+    StackJob* outer = starting_job;
+    starting_job = &job;
+    swapcontext(&caller, &callee);
+    starting_job = outer;
+    GC_remove_roots(caller_low, thread_stack.mem_base);
+    munmap(stack, stack_bytes);
+    return job.result;
+}
+
+#else  // the sanitizers follow threads better than switched stacks
+
 namespace {
 
 struct ThreadJob {
@@ -287,6 +374,7 @@ struct ThreadJob {
 
 void* thread_main(void* p) {
     auto* job = static_cast<ThreadJob*>(p);
+    stack_guard_init();
     job->result = job->fn(job->arg);
     return nullptr;
 }
@@ -299,15 +387,16 @@ int alloc_run_on_stack(std::size_t stack_bytes, int (*fn)(void*), void* arg) {
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, stack_bytes);
     pthread_t thread;
-    // With the collector, pthread_create is redirected so the new thread's
-    // stack is scanned as a root.
     if (pthread_create(&thread, &attr, thread_main, &job) != 0) {
         pthread_attr_destroy(&attr);
+        stack_guard_init();
         return fn(arg);  // fall back to the caller's stack
     }
     pthread_attr_destroy(&attr);
     pthread_join(thread, nullptr);
     return job.result;
 }
+
+#endif
 
 }  // namespace qv

@@ -67,8 +67,9 @@ void alloc_release_all();
 // One may be set; it must not allocate.
 void alloc_on_reclaim(void (*forget)());
 
-// Runs `fn(arg)` on a fresh thread with a stack of `stack_bytes` that the
-// collector knows about, and waits for it. Returns fn's result.
+// Runs `fn(arg)` on a stack of `stack_bytes` that the collector scans, with
+// the stack guard set for it, and returns fn's result. The caller's stack
+// stays scanned meanwhile.
 int alloc_run_on_stack(std::size_t stack_bytes, int (*fn)(void*), void* arg);
 
 // Typed helpers.

@@ -21,8 +21,11 @@ void stack_guard_init() {
     size_t size = 0;
     pthread_attr_getstack(&attr, &low, &size);
     pthread_attr_destroy(&attr);
-    uintptr_t bottom = reinterpret_cast<uintptr_t>(low);
-    stack_limit = size > 2 * safety_margin ? bottom + safety_margin : bottom + size / 2;
+    stack_guard_init(reinterpret_cast<uintptr_t>(low), size);
+}
+
+void stack_guard_init(uintptr_t low, std::size_t size) {
+    stack_limit = size > 2 * safety_margin ? low + safety_margin : low + size / 2;
 }
 
 void raise_stack_overflow() { raise_error("stack-overflow", nullptr, nullptr); }

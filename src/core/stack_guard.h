@@ -3,6 +3,7 @@
 // raises `stack-overflow` while a safety margin of the thread's stack is left.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qv {
@@ -12,6 +13,9 @@ extern constinit thread_local uintptr_t stack_limit;
 
 // Reads the running thread's stack bounds; called once per thread before use.
 void stack_guard_init();
+// The same for a stack known by its lowest address and size, which the
+// running code is on.
+void stack_guard_init(uintptr_t low, std::size_t size);
 
 [[noreturn]] void raise_stack_overflow();
 

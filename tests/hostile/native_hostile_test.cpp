@@ -25,7 +25,6 @@
 #include "core/error.h"
 #include "core/function.h"
 #include "core/series.h"
-#include "core/stack_guard.h"
 #include "core/symbol.h"
 #include "eval/call.h"
 #include "eval/eval.h"
@@ -220,7 +219,6 @@ void silence_output() {
 }
 
 int run(void*) {
-    stack_guard_init();
     silence_output();
     start_up();
     signal(SIGALRM, on_alarm);

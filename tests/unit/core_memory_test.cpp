@@ -91,6 +91,30 @@ TEST(CoreMemory, BigBlocksKeepWhatTheyHold) {
 }
 
 // The calendar against the C library's own conversion.
+// What only the caller's stack holds stays alive while a function runs on a
+// stack of its own and collects: new series of the same size, made there,
+// must not take its place.
+int fill_and_collect(void*) {
+    for (int round = 0; round < 20; round++) {
+        for (int i = 0; i < 100'000; i++) {
+            Value s;
+            make_string(s, "overwritten");
+        }
+        alloc_collect();
+    }
+    return 7;
+}
+
+TEST(CoreMemory, TheCallersStackStaysScannedOnAStackOfItsOwn) {
+    if (!alloc_collects()) GTEST_SKIP() << "this build does not collect";
+    Value text;
+    make_string(text, "kept");
+    Series* volatile only_here = text.as.ser.series;
+    set_none(text);
+    EXPECT_EQ(alloc_run_on_stack(size_t(8) << 20, fill_and_collect, nullptr), 7);
+    EXPECT_EQ(std::string(series_text(only_here), 4), "kept");
+}
+
 TEST(CoreCalendar, AgreesWithTheSystemCalendar) {
     for (int64_t day = -800000; day <= 800000; day += 37) {
         time_t t = time_t(day) * 86400;

@@ -9,7 +9,6 @@
 #include "core/error.h"
 #include "core/function.h"
 #include "core/series.h"
-#include "core/stack_guard.h"
 #include "core/symbol.h"
 #include "text/base_encode.h"
 #include "text/molder.h"
@@ -586,7 +585,6 @@ Value nested_blocks(int depth) {
 }
 
 int mold_deep_on_this_stack(void* result) {
-    stack_guard_init();
     *static_cast<std::string*>(result) = molded(nested_blocks(100000));
     return 0;
 }
