@@ -107,7 +107,8 @@ void alloc_init() {
     // nothing and took a fiftieth of an empty program's time.
     GC_set_dont_precollect(1);
     GC_INIT();
-    GC_allow_register_threads();
+    // Threads are not registered from outside: the collector then takes no
+    // lock while the program runs on one thread.
     GC_expand_hp(initial_heap_bytes);
     // Scanned whole, like ordinary traced memory, but not cleared.
     uncleared_kind = int(GC_new_kind(GC_new_free_list(), GC_DS_LENGTH, 1, 0));
