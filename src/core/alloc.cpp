@@ -51,7 +51,23 @@ void* checked(void* p, std::size_t bytes) {
 // spend most of their time collecting.
 constexpr std::size_t initial_heap_bytes = std::size_t(6) << 20;
 
+// About how much of the heap start-up fills.
+constexpr std::size_t start_up_heap_bytes = std::size_t(1400) << 10;
+
 namespace {
+
+// Start-up fills the first pages of the heap one after another, and the
+// first touch of each page costs a fault: about a tenth of an empty
+// program's time. Those pages are made present in one go instead: a block
+// of that size, the first taken from the heap just grown, is populated and
+// given back, and start-up's allocations then fill its space. A kernel
+// that cannot populate leaves the pages to be faulted in as before.
+void populate_start_of_heap() {
+    void* block = GC_MALLOC_ATOMIC(start_up_heap_bytes);  // not cleared: nothing is touched yet
+    if (!block) return;
+    madvise(block, start_up_heap_bytes, MADV_POPULATE_WRITE);
+    GC_FREE(block);
+}
 
 // Growing big blocks of values. The collector clears a new buffer whole,
 // touching all its pages at once, and the old buffer's pages stay in memory
@@ -110,6 +126,7 @@ void alloc_init() {
     // Threads are not registered from outside: the collector then takes no
     // lock while the program runs on one thread.
     GC_expand_hp(initial_heap_bytes);
+    populate_start_of_heap();
     // Scanned whole, like ordinary traced memory, but not cleared.
     uncleared_kind = int(GC_new_kind(GC_new_free_list(), GC_DS_LENGTH, 1, 0));
     GC_set_start_callback(before_reclaim);
