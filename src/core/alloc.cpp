@@ -45,6 +45,9 @@ void* checked(void* p, std::size_t bytes) {
 
 #ifndef QV_ALLOC_MALLOC
 
+// Where the system left the main thread's stack for the program.
+extern "C" void* __libc_stack_end;
+
 // The heap the collector starts with. Start-up alone fills most of the
 // default, and every collection marks all that start-up made, so with a
 // heap just that big, programs that make many short-lived values would
@@ -122,6 +125,11 @@ void alloc_init() {
     // No collection of the empty heap as the collector starts: it finds
     // nothing and took a fiftieth of an empty program's time.
     GC_set_dont_precollect(1);
+    // The main thread's stack ends where the system left it for the
+    // program; told so, the collector does not read the process's memory
+    // map to find out.
+    GC_stack_base main_stack{__libc_stack_end};
+    GC_set_stackbottom(nullptr, &main_stack);
     GC_INIT();
     // Threads are not registered from outside: the collector then takes no
     // lock while the program runs on one thread.
