@@ -182,7 +182,14 @@ void series_terminate(Series* s) {
     if (s->kind == SeriesKind::Text) series_text(s)[s->tail] = '\0';
 }
 
+// Blocks are often filled one value after another, with much else done
+// between two appends: the cells some way past the tail are asked for
+// before they are written, so that the wait for their memory overlaps that
+// work (asking past the buffer does no harm).
+constexpr int64_t cells_fetched_ahead = 16;
+
 void series_append_value(Series* s, const Value& v) {
+    fetch_cell_ahead<true>(series_values(s) + s->tail, cells_fetched_ahead);
     if (s->tail >= s->capacity) {
         Value copy = v;  // v may live inside the buffer that is about to move
         series_reserve(s, s->tail + 1);

@@ -102,6 +102,15 @@ void series_release(Series* s);
 void series_terminate(Series* s);
 
 inline Value* series_values(const Series* s) { return static_cast<Value*>(s->data); }
+
+// Asks for the memory of the cell `ahead` cells past `cell`, to be read (or
+// written, with `for_writing`) soon; past the end of its buffer does no
+// harm: the address is only worked out, never read.
+template <bool for_writing = false>
+inline void fetch_cell_ahead(const Value* cell, int64_t ahead) {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(cell) + uintptr_t(ahead) * sizeof(Value)),
+                       for_writing ? 1 : 0);
+}
 inline uint8_t* series_bytes(const Series* s) { return static_cast<uint8_t*>(s->data); }
 inline char* series_text(const Series* s) { return static_cast<char*>(s->data); }
 

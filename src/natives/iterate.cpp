@@ -41,12 +41,18 @@ void foreach_char(Value& result, WordSlot& word, const Value& text, const Value&
     }
 }
 
+// The elements of a long block are asked for some way ahead of the round
+// that takes them, so that the wait for their memory overlaps the body's
+// evaluation (asking past the tail does no harm).
+constexpr int64_t elements_fetched_ahead = 64;
+
 // Each round takes as many elements as there are words; words past the
 // tail get none.
 void foreach_group(Value& result, LoopWords& words, const Value& block, const Value& body) {
     const Series* s = block.as.ser.series;
     LoopBudget budget;
     for (int64_t pos = value_index(block); pos < s->tail && budget.take(); pos += words.count) {
+        fetch_cell_ahead(series_values(s) + pos, elements_fetched_ahead);
         for (int k = 0; k < words.count; k++) {
             Value element = pos + k < s->tail ? series_values(s)[pos + k] : none_value();
             words.slots[k].assign(element);
