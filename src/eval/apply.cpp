@@ -260,6 +260,8 @@ bool run_branch_in_place(Value& out, Branching branching, const Value& condition
     return true;
 }
 
+}  // namespace
+
 // A lean native or function is called with its evaluated arguments in a
 // few cells here rather than the slots of a full call taken from the value
 // stack. A bare one gets those cells alone (a function's refinements then
@@ -302,6 +304,8 @@ bool run_branch_in_place(Value& out, Branching branching, const Value& condition
         call_user_function(out, f, slots, f->arg_count);
 }
 
+namespace {
+
 void call_with_refinements(Value& out, FunctionRecord* f, const Value& block, int64_t& position,
                            Symbol* const* refinements, int refinement_count) {
     if (!f)
@@ -324,13 +328,8 @@ void apply_with_refinements(Value& out, const Value& callee, const Value& block,
     call_with_refinements(out, callee.as.fn, block, position, refinements, refinement_count);
 }
 
-void call_from_block(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
-    if (f && f->lean)
-        call_lean(out, f, block, position);
-    else if (f && fills_frame(f))
-        call_with_frame_arguments(out, f, block, position);
-    else
-        call_with_refinements(out, f, block, position, nullptr, 0);
+void call_in_full(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
+    call_with_refinements(out, f, block, position, nullptr, 0);
 }
 
 void apply_from_block(Value& out, const Value& callee, const Value& block, int64_t& position) {

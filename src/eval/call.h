@@ -83,8 +83,22 @@ void call_filling_frame(Value& out, FunctionRecord* f, Value* args);
 // Gathers the callee's arguments from the block at `position` (advancing
 // it) and calls it.
 void apply_from_block(Value& out, const Value& callee, const Value& block, int64_t& position);
-// The same for a record (none for a null one).
-void call_from_block(Value& out, FunctionRecord* f, const Value& block, int64_t& position);
+// The ways of `call_from_block`: a lean record's arguments gathered into
+// cells of the call's own; a function whose frame takes just its evaluated
+// arguments; any other record (none for a null one), refinements included.
+void call_lean(Value& out, FunctionRecord* f, const Value& block, int64_t& position);
+void call_with_frame_arguments(Value& out, FunctionRecord* f, const Value& block, int64_t& position);
+void call_in_full(Value& out, FunctionRecord* f, const Value& block, int64_t& position);
+// `apply_from_block` for a record (none for a null one). Inline: every
+// word that names a function or native comes this way.
+inline void call_from_block(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
+    if (f && f->lean)
+        call_lean(out, f, block, position);
+    else if (f && fills_frame(f))
+        call_with_frame_arguments(out, f, block, position);
+    else
+        call_in_full(out, f, block, position);
+}
 // The same with refinements named by a path (at most 32 are used).
 void apply_with_refinements(Value& out, const Value& callee, const Value& block, int64_t& position,
                             Symbol* const* refinements, int refinement_count);
