@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "core/alloc.h"
 #include "core/context.h"
@@ -20,16 +20,46 @@ FunctionRecord* current_native = nullptr;
 
 namespace {
 
-// Name to first row, built on first use (the table has duplicates, such as
-// `bitset?`, and the first row wins).
-const std::unordered_map<std::string_view, int>& row_index() {
-    static const auto* index = [] {
-        auto* map = new std::unordered_map<std::string_view, int>();
-        for (int i = native_table_size - 1; i >= 0; i--) (*map)[native_table[i].name] = i;
-        return map;
-    }();
-    return *index;
-}
+// Name to first row (the table has duplicates, such as `bitset?`, and the
+// first row wins): row numbers in a table hashed by name, at most half
+// full, built on first use.
+class RowIndex {
+public:
+    RowIndex() : mask_(slot_count() - 1), slots_(slot_count(), no_row) {
+        for (int row = 0; row < native_table_size; row++) {
+            int16_t& slot = slots_[position(native_table[row].name)];
+            if (slot == no_row) slot = int16_t(row);
+        }
+    }
+
+    int find(std::string_view name) const { return slots_[position(name)]; }
+
+private:
+    static constexpr int16_t no_row = -1;
+
+    static size_t slot_count() {
+        size_t n = 64;
+        while (n < 2 * size_t(native_table_size)) n *= 2;
+        return n;
+    }
+
+    static size_t hash(std::string_view name) {
+        uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
+        for (char c : name) h = (h ^ uint8_t(c)) * 0x100000001b3ull;
+        return size_t(h);
+    }
+
+    // The slot holding the first row of that name, or the empty one where
+    // it would go.
+    size_t position(std::string_view name) const {
+        size_t at = hash(name) & mask_;
+        while (slots_[at] != no_row && native_table[slots_[at]].name != name) at = (at + 1) & mask_;
+        return at;
+    }
+
+    size_t mask_;
+    std::vector<int16_t> slots_;
+};
 
 constexpr struct {
     const char* op;
@@ -69,9 +99,8 @@ int refinement_named(const char* name) {
 }  // namespace
 
 int native_index(std::string_view name) {
-    const auto& index = row_index();
-    auto it = index.find(name);
-    return it == index.end() ? -1 : it->second;
+    static const RowIndex index;
+    return index.find(name);
 }
 
 namespace {
