@@ -27,6 +27,10 @@ calls and after errors, and endless recursion stops with stack-overflow.
 >> stopper: does [break] ()
 >> loop 3 [print "once" stopper print "not reached"]
 once
+;; a recursion twenty thousand calls deep runs to its end: the interpreter
+;; runs on a stack of its own, larger than the one the system gives a program
+>> depth: func [n] [either n = 0 [0] [1 + depth n - 1]] depth 20000
+== 20000
 ;; endless recursion, directly or through do, stops and the console goes on
 >> r: func [] [r] r
 ** Script error: stack-overflow  
