@@ -378,12 +378,13 @@ int alloc_run_on_stack(std::size_t stack_bytes, int (*fn)(void*), void* arg) {
     GC_stack_base thread_stack{};
     GC_get_my_stackbottom(&thread_stack);
     char* caller_low = std::min(reinterpret_cast<char*>(&caller), reinterpret_cast<char*>(&callee));
-    GC_add_roots(caller_low, thread_stack.mem_base);
+    char* caller_high = std::max(caller_low, static_cast<char*>(thread_stack.mem_base));
+    GC_add_roots(caller_low, caller_high);
     StackJob* outer = starting_job;
     starting_job = &job;
     swapcontext(&caller, &callee);
     starting_job = outer;
-    GC_remove_roots(caller_low, thread_stack.mem_base);
+    GC_remove_roots(caller_low, caller_high);
     munmap(stack, stack_bytes);
     return job.result;
 }
