@@ -95,10 +95,6 @@ char* make_gap(Series* s, int64_t pos, int64_t removed, int64_t n) {
     return static_cast<char*>(s->data) + pos * size;
 }
 
-}  // namespace
-
-namespace {
-
 // A new series record in zero-filled memory, its buffer at `data` (or a
 // buffer of its own when that is null).
 Series* start_series(void* memory, SeriesKind kind, int64_t capacity, void* data) {
@@ -111,6 +107,13 @@ Series* start_series(void* memory, SeriesKind kind, int64_t capacity, void* data
     return s;
 }
 
+// The allocations a batch carves blocks and the buffers of text out of
+// (text takes much less room), and the most it carves out of one: bigger
+// series are made alone.
+constexpr size_t traced_chunk_bytes = size_t(64) << 10;
+constexpr size_t atomic_chunk_bytes = size_t(16) << 10;
+constexpr size_t most_carved_bytes = atomic_chunk_bytes / 4;
+
 }  // namespace
 
 Series* series_new(SeriesKind kind, int64_t capacity) {
@@ -120,17 +123,6 @@ Series* series_new(SeriesKind kind, int64_t capacity) {
     auto* s = static_cast<Series*>(alloc_traced(sizeof(Series) + (together ? bytes : 0)));
     return start_series(s, kind, capacity, together ? s + 1 : nullptr);
 }
-
-namespace {
-
-// The allocations a batch carves blocks and the buffers of text out of
-// (text takes much less room), and the most it carves out of one: bigger
-// series are made alone.
-constexpr size_t traced_chunk_bytes = size_t(64) << 10;
-constexpr size_t atomic_chunk_bytes = size_t(16) << 10;
-constexpr size_t most_carved_bytes = atomic_chunk_bytes / 4;
-
-}  // namespace
 
 Series* SeriesBatch::make(SeriesKind kind, int64_t capacity) {
     if (capacity < 1) capacity = 1;

@@ -108,9 +108,10 @@ inline Value* series_values(const Series* s) { return static_cast<Value*>(s->dat
 // harm: the address is only worked out, never read.
 template <bool for_writing = false>
 inline void fetch_cell_ahead(const Value* cell, int64_t ahead) {
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(cell) + uintptr_t(ahead) * sizeof(Value)),
-                       for_writing ? 1 : 0);
+    const uintptr_t at = reinterpret_cast<uintptr_t>(cell) + uintptr_t(ahead) * sizeof(Value);
+    __builtin_prefetch(reinterpret_cast<const void*>(at), for_writing ? 1 : 0);
 }
+
 inline uint8_t* series_bytes(const Series* s) { return static_cast<uint8_t*>(s->data); }
 inline char* series_text(const Series* s) { return static_cast<char*>(s->data); }
 

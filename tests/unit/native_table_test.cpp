@@ -13,5 +13,6 @@ TEST(NativeTable, EveryNameFindsItsFirstRowAndNoOtherNameFindsOne) {
     for (int row = 0; row < native_table_size; row++) first.emplace(native_table[row].name, row);
     for (int row = 0; row < native_table_size; row++)
         EXPECT_EQ(native_index(native_table[row].name), first[native_table[row].name]) << native_table[row].name;
-    for (const char* unknown : {"", "no-such-native", "ADD", "add ", "bitset"}) EXPECT_EQ(native_index(unknown), -1) << unknown;
+    for (const char* unknown : {"", "no-such-native", "ADD", "add ", "bitset"})
+        EXPECT_EQ(native_index(unknown), -1) << unknown;
 }
