@@ -180,7 +180,8 @@ bool made_in_running_frame() { return innermost_call && current_context == inner
 // What one depth-first walk over a new body finds, binding its words that
 // name entries of the frame as it goes: the binding the first bound word
 // had before, and, when asked, the series of the body's code (its own and
-// those of the blocks and parens inside it) for `unbound_home`.
+// those of the blocks and parens inside it) for `unbound_home`. With an
+// empty frame and no code asked for, the walk ends at the first bound word.
 struct BodyWalk {
     Context* first_binding = nullptr;
     SeenSet code;
@@ -197,7 +198,7 @@ BodyWalk walk_new_body(const Value& body, Context* frame, bool gather_code) {
         } else if (gather_code && is_code(v)) {
             walk.code.insert(v.as.ser.series);
         }
-        return false;
+        return walk.first_binding && !frame->count && !gather_code;
     });
     return walk;
 }

@@ -113,18 +113,23 @@ constexpr const char* bare_native_names[] = {"if", "either", "unless", "all", "a
 constexpr const char* self_gathering_names[] = {"do", "make"};
 
 // The conditionals, and the arguments each takes: a condition and branches.
-constexpr struct {
+struct Conditional {
     const char* name;
     Branching branching;
     int32_t arg_count;
-} conditionals[] = {{"if", Branching::If, 2}, {"unless", Branching::Unless, 2}, {"either", Branching::Either, 3}};
+};
+constexpr Conditional conditionals[] = {
+    {"if", Branching::If, 2}, {"unless", Branching::Unless, 2}, {"either", Branching::Either, 3}};
 
-// The rows of the names above, found once: a row is told by its number
-// (every row given to `set_native_row` is the first of its name).
-template <size_t N>
-std::array<int, N> rows_named(const char* const (&names)[N]) {
+const char* name_of(const char* name) { return name; }
+const char* name_of(const Conditional& c) { return c.name; }
+
+// The rows of the natives listed above, found once: a row is told by its
+// number (every row given to `set_native_row` is the first of its name).
+template <typename T, size_t N>
+std::array<int, N> rows_named(const T (&listed)[N]) {
     std::array<int, N> rows{};
-    for (size_t i = 0; i < N; i++) rows[i] = native_index(names[i]);
+    for (size_t i = 0; i < N; i++) rows[i] = native_index(name_of(listed[i]));
     return rows;
 }
 
@@ -134,11 +139,7 @@ bool row_in(int row, const std::array<int, N>& rows) {
 }
 
 Branching branching_of(const FunctionRecord* f, int row) {
-    static const auto rows = [] {
-        std::array<int, std::size(conditionals)> found{};
-        for (size_t i = 0; i < found.size(); i++) found[i] = native_index(conditionals[i].name);
-        return found;
-    }();
+    static const auto rows = rows_named(conditionals);
     for (size_t i = 0; i < rows.size(); i++)
         if (row == rows[i] && f->lean && f->arg_count == conditionals[i].arg_count) return conditionals[i].branching;
     return Branching::None;
