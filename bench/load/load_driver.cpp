@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     if (argc < 2) return 2;
     qv::alloc_init();
     qv::stack_guard_init();
-    qv::root_context = qv::current_context = qv::context_new();
+    qv::root_context = qv::context_new();
+    qv::enter_context(qv::root_context);
     std::ifstream in(argv[1], std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();

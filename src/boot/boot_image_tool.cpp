@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     qv::alloc_init();
     qv::stack_guard_init();
     qv::root_context = qv::context_new();
-    qv::current_context = qv::root_context;
+    qv::enter_context(qv::root_context);
     std::string arrays;
     std::string entries;
     int count = 0;

@@ -94,7 +94,7 @@ void print_banner() {
 void start_up() {
     root_context = context_new();
     context_reserve(root_context, root_capacity);
-    current_context = root_context;
+    enter_context(root_context);
     install_traces();
     register_natives();
     define_operators();

@@ -9,8 +9,11 @@
 namespace qv {
 
 Context* root_context = nullptr;
-Context* current_context = nullptr;
+namespace context_state {
+Context* current = nullptr;
+}
 uint64_t context_epoch = 1;
+uint64_t current_lookup_key = ~uint64_t(0);
 
 // Open-addressing table from folded names to the newest entry's index; an
 // entry of -1 marks a name whose entries were all truncated away.
@@ -29,6 +32,7 @@ void (*epoch_hook)() = nullptr;
 
 void move_epoch() {
     context_epoch++;
+    refresh_lookup_key();
     if (epoch_hook) epoch_hook();
 }
 

@@ -36,7 +36,12 @@ struct Context {
 };
 
 extern Context* root_context;
-extern Context* current_context;
+namespace context_state {
+extern Context* current;
+}
+// The context that unbound words are looked up from: read here, changed by
+// `enter_context` alone.
+inline Context* const& current_context = context_state::current;
 
 // Moves on whenever an observed context gains, loses or moves its entries.
 // A lookup that is remembered marks every context it passes through as
@@ -50,6 +55,25 @@ extern uint64_t context_epoch;
 void context_on_epoch(void (*forget)());
 // Moves the epoch on: every remembered lookup is forgotten.
 void context_move_epoch();
+
+// What an unbound word cell carries in its header (`found_in`, then
+// `found_epoch`, see word_cache.h) while the lookup it remembers holds: the
+// start number of `current_context` and the epoch, in one word. Past 32-bit
+// epochs it has bits that no cell carries. Kept so by `enter_context`, by
+// the epoch moving, and by the current context taking a start number.
+extern uint64_t current_lookup_key;
+inline uint64_t lookup_key_of(const Context* ctx) {
+    const uint64_t epoch = context_epoch <= UINT32_MAX ? context_epoch << 16 : ~uint64_t(0);
+    return epoch | (ctx ? ctx->start_number : 0);
+}
+inline void refresh_lookup_key() { current_lookup_key = lookup_key_of(current_context); }
+// Makes ctx the context unbound words are looked up from. Every change of
+// `current_context` goes through here.
+inline void enter_context(Context* ctx) {
+    if (ctx == current_context) return;
+    context_state::current = ctx;
+    refresh_lookup_key();
+}
 
 Context* context_new();
 Context* context_new_child(Context* parent);

@@ -114,7 +114,7 @@ ErrorCatcher::ErrorCatcher() : saved_context_(current_context) { catcher_depth++
 
 ErrorCatcher::~ErrorCatcher() {
     catcher_depth--;
-    current_context = saved_context_;
+    enter_context(saved_context_);
 }
 
 bool catcher_active() { return catcher_depth > 0; }

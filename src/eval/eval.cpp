@@ -190,7 +190,7 @@ void eval_body(Value& out, const Value& block) {
     Context* saved = current_context;
     set_unset(out);
     for (int64_t position = 0; position < s->tail && control_signal == 0;) expression(out, body, s, position);
-    current_context = saved;
+    enter_context(saved);
 }
 
 void eval_expr(Value& out, const Value& block, int64_t& position) {
@@ -211,12 +211,12 @@ int64_t eval_block(Value& out, const Value& block, int64_t start, Context* ctx) 
     }
     Value body = block;  // out may be the very cell that holds the block
     Context* saved = current_context;
-    current_context = ctx;
+    enter_context(ctx);
     set_unset(out);
     int64_t position = start < 0 ? 0 : start;
     Series* s = body.as.ser.series;
     while (position < s->tail && control_signal == 0) expression(out, body, s, position);
-    current_context = saved;
+    enter_context(saved);
     return position;
 }
 

@@ -192,9 +192,9 @@ bool caller_function_shortcut(Value& out, FunctionRecord* f, Value* args, int co
         make_block(spec);  // `copy []`
     CallScope call(f);
     Context* saved = current_context;  // an error's catcher puts it back too
-    current_context = f->frame;
+    enter_context(f->frame);
     set_function(out, make_function(spec, code));
-    current_context = saved;
+    enter_context(saved);
     return true;
 }
 

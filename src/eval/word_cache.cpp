@@ -94,6 +94,7 @@ bool has_start_number(Context* ctx) {
     if (next_number >= numbered_room) make_room_for_number();
     numbered[next_number] = ctx;
     ctx->start_number = uint16_t(next_number++);
+    if (ctx == current_context) refresh_lookup_key();
     return true;
 }
 

@@ -14,6 +14,7 @@
 // - An unbound word starts from the current context, known in the cell by
 //   its start number (`Context::start_number`), which function frames and
 //   the root context take the first time such a lookup starts from them.
+//   The cell's answer holds while its header carries `current_lookup_key`.
 //   Numbers are handed out until they run out; then every context gives
 //   its number back and the epoch moves on. The numbered contexts are kept
 //   alive meanwhile, so that no number ever stands for two of them.
@@ -27,7 +28,10 @@
 // collected one): whenever either happens, every entry is forgotten.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "core/context.h"
 #include "core/function.h"
@@ -50,14 +54,24 @@ Value* resolve_unbound(Value& cell);
 
 }  // namespace word_cache
 
+// A word cell's `found_in` and `found_epoch`, as `current_lookup_key` has
+// them: the header's last six bytes.
+static_assert(offsetof(Value, found_in) == 2 && offsetof(Value, found_epoch) == 4 &&
+                  std::endian::native == std::endian::little,
+              "a cell's lookup key is the header past its first two bytes");
+inline uint64_t lookup_key_in(const Value& cell) {
+    uint64_t header;
+    std::memcpy(&header, &cell, sizeof header);
+    return header >> 16;
+}
+
 // `resolve_word` of the cell, remembered in it.
 [[gnu::always_inline]] inline Value* cached_resolve(Value& cell) {
     if (cell.as.word.binding) {
         if (cell.found_epoch == context_epoch) return cell.as.word.found;
         return word_cache::resolve_bound(cell);
     }
-    if (cell.found_in == current_context->start_number && cell.found_epoch == context_epoch)
-        return cell.as.word.found;
+    if (lookup_key_in(cell) == current_lookup_key) return cell.as.word.found;
     return word_cache::resolve_unbound(cell);
 }
 

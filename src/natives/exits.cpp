@@ -30,7 +30,7 @@ public:
     CatchScope() : frame_{none_value(), innermost_catch}, saved_context_(current_context) { innermost_catch = &frame_; }
     ~CatchScope() {
         innermost_catch = frame_.outer;
-        current_context = saved_context_;
+        enter_context(saved_context_);
     }
     CatchScope(const CatchScope&) = delete;
     CatchScope& operator=(const CatchScope&) = delete;

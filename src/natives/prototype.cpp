@@ -135,7 +135,7 @@ void add_spec_fields(Context* object, const Value& spec) {
 // field of that name, whatever the word is bound to.
 void fill_from_spec(Context* object, const Value& spec) {
     Context* saved = current_context;
-    current_context = object;
+    enter_context(object);
     const Series* s = spec.as.ser.series;
     Value value{};
     for (int64_t pos = 0; pos < s->tail && control_signal == 0;) {
@@ -150,7 +150,7 @@ void fill_from_spec(Context* object, const Value& spec) {
         }
         context_set(object, item.as.word.name, value);
     }
-    current_context = saved;
+    enter_context(saved);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    root_context = current_context = context_new();
+    root_context = context_new();
+    enter_context(root_context);
     {
         ErrorCatcher catcher;
         try {

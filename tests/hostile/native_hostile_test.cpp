@@ -167,7 +167,7 @@ void call(FunctionRecord* f, Value* args, int count) {
     } catch (const RaisedError&) {
     }
     control_signal = 0;
-    current_context = root_context;
+    enter_context(root_context);
 }
 
 long exercise_pairs(FunctionRecord* f, const Samples& all) {

@@ -160,7 +160,7 @@ TEST(CoreContext, SettingWordsFollowsBindingRules) {
     Context* saved = current_context;
     Context* root = root_context;
     Context* frame = context_new_child(root);
-    current_context = frame;
+    enter_context(frame);
     // An unbound word defined nowhere becomes a global, even inside a frame.
     set_word_value(word(TypeId::SetWord, "fresh-global"), integer_value(1));
     EXPECT_NE(context_find(root, intern("fresh-global")), nullptr);
@@ -172,7 +172,7 @@ TEST(CoreContext, SettingWordsFollowsBindingRules) {
     set_word_value(w, integer_value(2));
     EXPECT_EQ(context_find(object, intern("field"))->as.integer, 2);
     EXPECT_EQ(resolve_word(w)->as.integer, 2);
-    current_context = saved;
+    enter_context(saved);
 }
 
 TEST(CoreBind, PrimitivesTouchOnlyBindableWordsAndRecurse) {

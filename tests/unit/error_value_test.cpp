@@ -103,7 +103,7 @@ TEST(ErrorCatcher, RestoresTheContextAndUnwindsToTheInnermostCatch) {
     try {
         ErrorCatcher catcher;
         EXPECT_TRUE(catcher_active());
-        current_context = inner;
+        enter_context(inner);
         raise_error("no-field", "x", nullptr);
     } catch (const RaisedError&) {
         caught = true;

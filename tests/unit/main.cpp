@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     qv::alloc_init();
     qv::stack_guard_init();
     qv::root_context = qv::context_new();
-    qv::current_context = qv::root_context;
+    qv::enter_context(qv::root_context);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

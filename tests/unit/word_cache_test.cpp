@@ -95,7 +95,7 @@ TEST(WordCache, CopiedCellsKeepTheirOwnAnswers) {
 
 TEST(WordCache, AWordThatBecomesDefinedIsFound) {
     Context* saved = current_context;
-    current_context = root_context;
+    enter_context(root_context);
     Value cell = builders::word("cached-later");
     EXPECT_EQ(cached_resolve(cell), nullptr);
     EXPECT_EQ(cached_resolve(cell), nullptr);
@@ -103,7 +103,24 @@ TEST(WordCache, AWordThatBecomesDefinedIsFound) {
     Value* slot = cached_resolve(cell);
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->as.integer, 7);
-    current_context = saved;
+    enter_context(saved);
+}
+
+// The epoch moving while the current context stays must be seen by the
+// very cell that remembered the lookup: a newer entry of the name in the
+// root hides the one it found.
+TEST(WordCache, TheEpochMovingUnderTheCurrentContextIsSeen) {
+    Context* saved = current_context;
+    enter_context(root_context);
+    Symbol* name = intern("cached-moved");
+    context_set(root_context, name, integer(1));
+    Value cell = builders::word("cached-moved");
+    ASSERT_NE(cached_resolve(cell), nullptr);
+    EXPECT_EQ(cached_resolve(cell)->as.integer, 1);
+    context_append(root_context, name, integer(2));
+    ASSERT_NE(cached_resolve(cell), nullptr);
+    EXPECT_EQ(cached_resolve(cell)->as.integer, 2);
+    enter_context(saved);
 }
 
 // A set-word writes into the context it is bound to, never into a parent
