@@ -90,7 +90,9 @@ enum : uint16_t {
 constexpr uint16_t text = Series | AnyString | HasSeries;
 constexpr uint16_t block = Series | AnyBlock | HasSeries;
 constexpr uint16_t path = AnyBlock | AnyPath | HasSeries;
-constexpr uint16_t of_type[type_name_count] = {
+// Indexed by any byte a type id may hold: ids past the named ones are in no
+// class.
+constexpr uint16_t of_type[256] = {
     0, 0, 0, 0, 0, 0, 0, 0,                                  // none .. pair
     text, Series | HasSeries, block,                         // string binary block
     AnyWord, AnyWord, AnyWord, AnyWord, AnyWord,             // word .. refinement
@@ -100,7 +102,7 @@ constexpr uint16_t of_type[type_name_count] = {
     Series, 0, HasSeries, path, path, path, 0, AnyFunction,  // image .. routine
     0, 0,                                                    // struct port
 };
-inline bool in(TypeId t, uint16_t cls) { return size_t(t) < type_name_count && (of_type[size_t(t)] & cls) != 0; }
+inline bool in(TypeId t, uint16_t cls) { return (of_type[static_cast<uint8_t>(t)] & cls) != 0; }
 }  // namespace type_class
 
 // string binary block paren file url email issue tag image
