@@ -36,19 +36,19 @@ Value* element(const Value& block, int64_t i) { return &series_values(block.as.s
 
 // What a route knows of the function it stands for: the words of its body
 // that name built-ins, and what they held when the route was attached.
-constexpr int max_watched = 4;
+// Every route watches four words: a fixed count lets the check run unrolled.
+constexpr int watched_count = 4;
 struct Route {
     FunctionRecord* function = nullptr;
     int32_t frame_count = 0;  // a name added to the frame could shadow an argument
-    int watched = 0;
     // The body's cells that name the built-ins (the body is known to have
     // the written shape).
-    void (*watched_cells)(const Value& body, Value* cells[max_watched]) = nullptr;
-    Value held[max_watched] = {};
+    void (*watched_cells)(const Value& body, Value* cells[watched_count]) = nullptr;
+    Value held[watched_count] = {};
     // Where those words find their values, as looked up (first when the
     // route is attached) in the epoch `slots_epoch`: a slot stays where it
     // is while the epoch stands still.
-    const Value* slots[max_watched] = {};
+    const Value* slots[watched_count] = {};
     uint64_t slots_epoch = 0;
 };
 
@@ -58,9 +58,9 @@ const Value no_slot{};
 // The slots the body's watched words find, looked up as the body's
 // evaluation would: from the function's frame.
 void find_slots(Route& route) {
-    Value* cells[max_watched];
+    Value* cells[watched_count];
     route.watched_cells(route.function->body, cells);
-    for (int i = 0; i < route.watched; i++) {
+    for (int i = 0; i < watched_count; i++) {
         const Value* slot = lookup_word_observed(route.function->frame, cells[i]->as.word.name);
         route.slots[i] = slot ? slot : &no_slot;
     }
@@ -77,7 +77,7 @@ bool holds_the_same(const Value& slot, const Value& held) {
 bool unchanged(Route& route, const FunctionRecord* f) {
     if (f != route.function || !f->frame || f->frame->count != route.frame_count) return false;
     if (route.slots_epoch != context_epoch) find_slots(route);
-    for (int i = 0; i < route.watched; i++)
+    for (int i = 0; i < watched_count; i++)
         if (!holds_the_same(*route.slots[i], route.held[i])) return false;
     return true;
 }
@@ -90,8 +90,8 @@ bool is_builtin(const Value& v) {
 // Attaches a route to the function `name` of the root context when its
 // body is spelled as `source` was and it takes `slot_count` slots; null
 // when it does not.
-Route* attach_route(const char* name, const char* source, int32_t slot_count, int watched,
-                    void (*watched_cells)(const Value& body, Value* cells[max_watched]),
+Route* attach_route(const char* name, const char* source, int32_t slot_count,
+                    void (*watched_cells)(const Value& body, Value* cells[watched_count]),
                     bool (*shortcut)(Value& out, FunctionRecord* f, Value* args, int count)) {
     Value* slot = context_find(root_context, intern(name));
     if (!slot || slot->type != TypeId::Function || !slot->as.fn) return nullptr;
@@ -104,10 +104,9 @@ Route* attach_route(const char* name, const char* source, int32_t slot_count, in
     auto* route = new (alloc_root(sizeof(Route))) Route;
     route->function = f;
     route->frame_count = f->frame->count;
-    route->watched = watched;
     route->watched_cells = watched_cells;
     find_slots(*route);
-    for (int i = 0; i < watched; i++) {
+    for (int i = 0; i < watched_count; i++) {
         if (!is_builtin(*route->slots[i])) return nullptr;
         route->held[i] = *route->slots[i];
     }
@@ -121,9 +120,10 @@ Route* attach_route(const char* name, const char* source, int32_t slot_count, in
 // name: `head`, `either`, `insert` (in the path) and `tail`.
 constexpr const char* append_source = "head either only [insert/only tail series :value] [insert tail series :value]";
 enum AppendNative { Head, Either, Insert, Tail, append_natives };
+static_assert(append_natives == watched_count);
 Route* append_route = nullptr;
 
-void append_native_cells(const Value& body, Value* cells[max_watched]) {
+void append_native_cells(const Value& body, Value* cells[watched_count]) {
     const Value& only_branch = *element(body, 3);
     cells[Head] = element(body, 0);
     cells[Either] = element(body, 1);
@@ -166,9 +166,10 @@ bool append_shortcut(Value& out, FunctionRecord* f, Value* args, int count) {
 // in its frame, so that the new function finds the same home.
 constexpr const char* caller_function_source = "make function! either with [spec] [copy []] code";
 enum CallerFunctionWord { Make, FunctionType, CallerEither, Copy, caller_function_words };
+static_assert(caller_function_words == watched_count);
 Route* caller_function_route = nullptr;
 
-void caller_function_cells(const Value& body, Value* cells[max_watched]) {
+void caller_function_cells(const Value& body, Value* cells[watched_count]) {
     cells[Make] = element(body, 0);
     cells[FunctionType] = element(body, 1);
     cells[CallerEither] = element(body, 2);
@@ -199,12 +200,12 @@ bool caller_function_shortcut(Value& out, FunctionRecord* f, Value* args, int co
 }
 
 void attach_caller_function() {
-    caller_function_route = attach_route("caller-function", caller_function_source, 3, caller_function_words,
+    caller_function_route = attach_route("caller-function", caller_function_source, 3,
                                          caller_function_cells, caller_function_shortcut);
 }
 
 void attach_append() {
-    append_route = attach_route("append", append_source, 3, append_natives, append_native_cells, append_shortcut);
+    append_route = attach_route("append", append_source, 3, append_native_cells, append_shortcut);
 }
 
 }  // namespace
