@@ -86,6 +86,7 @@ const char* type_name_of(const Value& v);
 namespace type_class {
 enum : uint16_t {
     Series = 1, AnyString = 2, AnyBlock = 4, AnyPath = 8, AnyWord = 16, AnyFunction = 32, HasSeries = 64,
+    Active = 128,  // evaluates to something else than itself
 };
 constexpr uint16_t text = Series | AnyString | HasSeries;
 constexpr uint16_t block = Series | AnyBlock | HasSeries;
@@ -95,11 +96,13 @@ constexpr uint16_t path = AnyBlock | AnyPath | HasSeries;
 constexpr uint16_t of_type[256] = {
     0, 0, 0, 0, 0, 0, 0, 0,                                  // none .. pair
     text, Series | HasSeries, block,                         // string binary block
-    AnyWord, AnyWord, AnyWord, AnyWord, AnyWord,             // word .. refinement
-    block, path, text, text,                                 // paren path file url
+    AnyWord | Active, AnyWord | Active, AnyWord | Active,    // word set-word get-word
+    AnyWord | Active, AnyWord,                               // lit-word refinement
+    block | Active, path | Active, text, text,               // paren path file url
     text, text, text, 0,                                     // email issue tag object
     AnyFunction, AnyFunction, 0, 0, 0, 0, 0, 0,              // function .. money
-    Series, 0, HasSeries, path, path, path, 0, AnyFunction,  // image .. routine
+    Series, 0, HasSeries, path | Active, path | Active,      // image .. get-path
+    path, 0, AnyFunction,                                    // lit-path library routine
     0, 0,                                                    // struct port
 };
 inline bool in(TypeId t, uint16_t cls) { return (of_type[static_cast<uint8_t>(t)] & cls) != 0; }

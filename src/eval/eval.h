@@ -34,13 +34,7 @@ inline void note_eval_position(Series* s, TypeId type, int64_t position) {
 
 // Whether a value of this datatype evaluates to itself: everything but the
 // words (but refinements), parens and the paths (but lit-paths).
-inline bool evaluates_to_itself(TypeId t) {
-    constexpr uint64_t active = uint64_t(1) << int(TypeId::Word) | uint64_t(1) << int(TypeId::SetWord) |
-                                uint64_t(1) << int(TypeId::GetWord) | uint64_t(1) << int(TypeId::LitWord) |
-                                uint64_t(1) << int(TypeId::Paren) | uint64_t(1) << int(TypeId::Path) |
-                                uint64_t(1) << int(TypeId::SetPath) | uint64_t(1) << int(TypeId::GetPath);
-    return size_t(t) >= 64 || !(active >> int(t) & 1);
-}
+inline bool evaluates_to_itself(TypeId t) { return !type_class::in(t, type_class::Active); }
 
 // Evaluates the expression at `position` (counted from element 0 of the
 // block's series, whatever the block value's index): a value and any infix
