@@ -7,6 +7,7 @@
 #include "core/symbol.h"
 #include "eval/call.h"
 #include "eval/eval.h"
+#include "eval/frame_call.h"
 #include "eval/native.h"
 #include "eval/value_stack.h"
 #include "eval/word_cache.h"

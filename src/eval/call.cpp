@@ -1,12 +1,11 @@
 // Calling natives, routines and user functions with ready argument slots.
-#include <cstring>
-#include <utility>
 
 #include "core/context.h"
 #include "core/error.h"
 #include "core/symbol.h"
 #include "eval/call.h"
 #include "eval/eval.h"
+#include "eval/frame_call.h"
 #include "eval/native.h"
 #include "eval/value_stack.h"
 
@@ -26,36 +25,6 @@ void call_native(Value& out, FunctionRecord* f, Value* args, int count) {
     native_table[f->native_index].fn(out, args, count);
 }
 
-// A call's arguments live in the function's one frame only while the call
-// runs: the frame's values and size are snapshot on entry and put back on
-// leaving, so recursion sees its own arguments again after an inner call.
-// The snapshot is put back also when an error unwinds through the call, so
-// an error caught inside an outer call of the same function does not leave
-// the outer call looking at the failed call's arguments.
-class FrameSnapshot {
-public:
-    FrameSnapshot(Context* frame, StackScope& scope)
-        : frame_(frame), count_(frame->count), values_(scope.take_copy(frame->values, frame->count)) {}
-    // The frame's values traded for as many arguments, in order: the
-    // arguments go in, and their cells keep what the frame held.
-    struct Exchange {};
-    FrameSnapshot(Context* frame, Value* arguments, Exchange)
-        : frame_(frame), count_(frame->count), values_(arguments) {
-        for (int32_t i = 0; i < count_; i++) std::swap(frame->values[i], arguments[i]);
-    }
-    ~FrameSnapshot() {
-        copy_cells(frame_->values, values_, count_);
-        if (frame_->count != count_) context_truncate(frame_, count_);
-    }
-    FrameSnapshot(const FrameSnapshot&) = delete;
-    FrameSnapshot& operator=(const FrameSnapshot&) = delete;
-
-private:
-    Context* frame_;
-    int32_t count_;
-    Value* values_;
-};
-
 // Fixed arguments beyond the passed count keep what the frame holds;
 // refinement slots beyond it read as not used.
 void store_arguments(const FunctionRecord* f, Context* frame, const Value* args, int count) {
@@ -67,13 +36,6 @@ void store_arguments(const FunctionRecord* f, Context* frame, const Value* args,
             frame->values[entry] = args[i];
         else if (i >= f->arg_count)
             set_none(frame->values[entry]);
-    }
-}
-
-void take_returned_value(Value& out) {
-    if (control_signal == 2) {
-        control_signal = 0;
-        out = return_value;
     }
 }
 
@@ -104,13 +66,5 @@ void call_function(Value& out, FunctionRecord* f, Value* args, int count) {
     }
 }
 
-void call_filling_frame(Value& out, FunctionRecord* f, Value* args) {
-    {
-        CallScope call(f);
-        FrameSnapshot snapshot(f->frame, args, FrameSnapshot::Exchange{});
-        eval_block(out, f->body, 0, f->frame);
-    }
-    take_returned_value(out);
-}
 
 }  // namespace qv

@@ -75,11 +75,6 @@ inline bool fills_frame_with_slots(const FunctionRecord* f) {
 inline bool fills_frame(const FunctionRecord* f) {
     return f->frame_is_arguments && !f->shortcut && f->frame->count == f->arg_count;
 }
-// Calls such a function with its slots in `args`, followed by its locals
-// as the frame holds them (they start so in any call). The cells hold what
-// the frame held until the call ends (a recursive call sees its own
-// arguments and locals again after an inner one).
-void call_filling_frame(Value& out, FunctionRecord* f, Value* args);
 // Gathers the callee's arguments from the block at `position` (advancing
 // it) and calls it.
 void apply_from_block(Value& out, const Value& callee, const Value& block, int64_t& position);
