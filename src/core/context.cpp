@@ -14,6 +14,7 @@ Context* current = nullptr;
 }
 uint64_t context_epoch = 1;
 uint64_t current_lookup_key = ~uint64_t(0);
+uint64_t epoch_lookup_bits = uint64_t(1) << 16;
 
 // Open-addressing table from folded names to the newest entry's index; an
 // entry of -1 marks a name whose entries were all truncated away.
@@ -32,6 +33,7 @@ void (*epoch_hook)() = nullptr;
 
 void move_epoch() {
     context_epoch++;
+    epoch_lookup_bits = context_epoch <= UINT32_MAX ? context_epoch << 16 : ~uint64_t(0);
     refresh_lookup_key();
     if (epoch_hook) epoch_hook();
 }

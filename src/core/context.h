@@ -62,11 +62,11 @@ void context_move_epoch();
 // epochs it has bits that no cell carries. Kept so by `enter_context`, by
 // the epoch moving, and by the current context taking a start number.
 extern uint64_t current_lookup_key;
-inline uint64_t lookup_key_of(const Context* ctx) {
-    const uint64_t epoch = context_epoch <= UINT32_MAX ? context_epoch << 16 : ~uint64_t(0);
-    return epoch | (ctx ? ctx->start_number : 0);
+// The epoch's part of the key, moved on with it.
+extern uint64_t epoch_lookup_bits;
+inline void refresh_lookup_key() {
+    current_lookup_key = epoch_lookup_bits | (current_context ? current_context->start_number : 0);
 }
-inline void refresh_lookup_key() { current_lookup_key = lookup_key_of(current_context); }
 // Makes ctx the context unbound words are looked up from. Every change of
 // `current_context` goes through here.
 inline void enter_context(Context* ctx) {

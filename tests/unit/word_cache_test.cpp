@@ -199,7 +199,8 @@ TEST(WordCache, BoundCellsFollowTheirContextsEntriesWhenTheyMove) {
 // themselves, and still answer as lookups do.
 TEST(WordCache, BoundCellsAnswerRightPastThirtyTwoBitEpochs) {
     const uint64_t saved = context_epoch;
-    context_epoch = UINT32_MAX - 1;
+    context_epoch = UINT32_MAX - 2;
+    context_move_epoch();  // to UINT32_MAX - 1, with what depends on it
     Context* object = context_new_child(root_context);
     context_append(object, intern("cached-epoch"), integer(0));
     Value code = loaded("cached-epoch");
@@ -216,7 +217,8 @@ TEST(WordCache, BoundCellsAnswerRightPastThirtyTwoBitEpochs) {
     }
     EXPECT_GT(context_epoch, uint64_t(UINT32_MAX));
     // No cell was stamped with an epoch between the saved one and these.
-    context_epoch = saved + 1;
+    context_epoch = saved;
+    context_move_epoch();
 }
 
 // Unbound cells know where their lookup started by the frame's start
