@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/alloc.h"
+#include "core/function.h"
 #include "core/series.h"
 #include "core/symbol.h"
 
@@ -51,7 +52,11 @@ Value& set_pair(Value& out, int64_t x, int64_t y) { return set_cell(out, TypeId:
 
 Value& set_datatype(Value& out, TypeId id) { return set_cell(out, TypeId::Datatype, uint64_t(id)); }
 
-Value& set_native(Value& out, FunctionRecord* record) { return set_cell(out, TypeId::Native, address(record)); }
+Value& set_native(Value& out, FunctionRecord* record) {
+    set_cell(out, TypeId::Native, address(record));
+    if (record && record->infix) out.flags = uint8_t(infix_native | (record->number_op & number_op_bits));
+    return out;
+}
 
 Value& set_function(Value& out, FunctionRecord* record) { return set_cell(out, TypeId::Function, address(record)); }
 

@@ -45,7 +45,7 @@ struct ImageRecord {
 
 struct Value {
     TypeId type;
-    uint8_t flags;  // date: has-time flag (bit 0)
+    uint8_t flags;  // date: has-time flag (bit 0); native: operator bits (see `set_native`)
     union {
         uint8_t tuple_len;      // tuple: number of parts
         uint16_t found_in;      // word: where the lookup of `as.word.found` started (see word_cache.h)
@@ -158,7 +158,20 @@ Value& set_char(Value& out, uint8_t c);
 Value& set_tuple(Value& out, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 Value& set_pair(Value& out, int64_t x, int64_t y);
 Value& set_datatype(Value& out, TypeId id);
+// A native's value carries what the evaluator asks of every word after an
+// expression: whether its record is an infix operator (`infix_native`),
+// with the operator's shortcut for two numbers in the low bits
+// (`FunctionRecord::number_op`). Records never change these once made.
+constexpr uint8_t infix_native = 0x80;
+constexpr uint8_t number_op_bits = 0x7f;
 Value& set_native(Value& out, FunctionRecord* record);
+// Whether v is the value of an infix native: one load and compare.
+static_assert(offsetof(Value, flags) == 1, "a native's operator bits follow its type id");
+inline bool is_infix_native(const Value& v) {
+    uint16_t head;
+    std::memcpy(&head, &v, sizeof head);
+    return (head & (infix_native << 8 | 0xff)) == (infix_native << 8 | uint16_t(TypeId::Native));
+}
 Value& set_function(Value& out, FunctionRecord* record);
 Value& set_word(Value& out, TypeId type, std::string_view name);
 Value& set_word_symbol(Value& out, TypeId type, Symbol* name, Context* binding);

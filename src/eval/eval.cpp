@@ -140,8 +140,9 @@ void apply_operators(Value& out, const Value& block, Series* s, int64_t& positio
                 set_unset(right);
             operand = &right;
         }
-        if (!number_op(out, op, out, *operand)) call_operator(out, op, *operand);
-        op = position < s->tail ? infix_operator_at(series_values(s)[position]) : nullptr;
+        if (!number_op(out, op->number_op, out, *operand)) call_operator(out, op, *operand);
+        const Value* next = position < s->tail ? infix_operator_at(series_values(s)[position]) : nullptr;
+        op = next ? next->as.fn : nullptr;
     } while (op);
 }
 

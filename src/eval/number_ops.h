@@ -67,9 +67,9 @@ inline bool decimals(Value& out, NumberOp op, double x, double y) {
 
 // out = a op b when the operator has a shortcut for a and b; false (out
 // untouched) otherwise.
-inline bool number_op(Value& out, const FunctionRecord* op, const Value& a, const Value& b) {
-    if (a.type != b.type || !op->number_op) return false;
-    auto code = number_ops::NumberOp(op->number_op);
+inline bool number_op(Value& out, uint8_t op_code, const Value& a, const Value& b) {
+    if (a.type != b.type || !op_code) return false;
+    auto code = number_ops::NumberOp(op_code);
     if (a.type == TypeId::Integer) return number_ops::integers(out, code, a.as.integer, b.as.integer);
     if (a.type == TypeId::Decimal) return number_ops::decimals(out, code, a.as.decimal, b.as.decimal);
     return false;

@@ -75,16 +75,15 @@ inline uint64_t lookup_key_in(const Value& cell) {
     return word_cache::resolve_unbound(cell);
 }
 
-// The operator a word cell names when it stands after an expression:
-// looked up from the current context (not by its binding), infix natives
-// only; null for anything else.
-inline FunctionRecord* infix_operator_at(Value& cell) {
+// The slot of the operator a word cell names when it stands after an
+// expression: looked up from the current context (not by its binding),
+// infix natives only; null for anything else.
+inline const Value* infix_operator_at(Value& cell) {
     if (cell.type != TypeId::Word) return nullptr;
     Context* bound = cell.as.word.binding;
     Value* slot = !bound || bound == current_context ? cached_resolve(cell)
                                                      : word_cache::table_lookup(current_context, cell.as.word.name);
-    if (!slot || slot->type != TypeId::Native || !slot->as.fn || !slot->as.fn->infix) return nullptr;
-    return slot->as.fn;
+    return slot && is_infix_native(*slot) ? slot : nullptr;
 }
 
 // The operand at `at` (inside s) when it is a value that stands for itself
@@ -101,12 +100,12 @@ inline const Value* plain_operand_at(Series* s, int64_t at) {
 // operands, are worked out here without a call.
 inline void operators_after(Value& out, const Value& block, Series* s, int64_t& position) {
     while (position < s->tail) {
-        FunctionRecord* op = infix_operator_at(series_values(s)[position]);
+        const Value* op = infix_operator_at(series_values(s)[position]);
         if (!op) return;
         const int64_t at = position + 1;
         const Value* operand = at < s->tail ? plain_operand_at(s, at) : nullptr;
-        if (!operand || !number_op(out, op, out, *operand)) {
-            apply_operators(out, block, s, position, op);
+        if (!operand || !number_op(out, op->flags & number_op_bits, out, *operand)) {
+            apply_operators(out, block, s, position, op->as.fn);
             return;
         }
         note_eval_position(s, block.type, at);

@@ -99,7 +99,7 @@ void native_infix(Value& out, Value* args, int count) {
         *copy = *callable.as.fn;
         copy->infix = true;
         copy->name = name;
-        callable.as.fn = copy;
+        set_native(callable, copy);
     }
     context_set(current_context, name, callable);
 }

@@ -60,7 +60,7 @@ TEST(NumberOps, AgreeWithTheNatives) {
             } catch (const RaisedError&) {
                 native_failed = true;
             }
-            if (!number_op(in_place, op, pair[0], pair[1])) continue;  // left to the native
+            if (!number_op(in_place, op->number_op, pair[0], pair[1])) continue;  // left to the native
             EXPECT_FALSE(native_failed) << native;
             EXPECT_TRUE(same_result(in_place, by_native))
                 << native << " " << pair[0].as.integer << " " << pair[1].as.integer;
@@ -71,11 +71,27 @@ TEST(NumberOps, AgreeWithTheNatives) {
 TEST(NumberOps, LeaveTheRestToTheNatives) {
     Value out;
     // an error the native raises
-    EXPECT_FALSE(number_op(out, operator_record("remainder"), integer(1), integer(0)));
+    EXPECT_FALSE(number_op(out, operator_record("remainder")->number_op, integer(1), integer(0)));
     // operands of two kinds
-    EXPECT_FALSE(number_op(out, operator_record("add"), integer(1), decimal(1.0)));
+    EXPECT_FALSE(number_op(out, operator_record("add")->number_op, integer(1), decimal(1.0)));
     // an operator without a shortcut
     FunctionRecord* divide = operator_record("divide");
     EXPECT_EQ(divide->number_op, 0);
-    EXPECT_FALSE(number_op(out, divide, integer(6), integer(3)));
+    EXPECT_FALSE(number_op(out, divide->number_op, integer(6), integer(3)));
+}
+
+// The evaluator tells operators, and their shortcuts, from a native's value
+// alone: the value must say what its record says.
+TEST(NumberOps, ANativesValueCarriesItsOperatorBits) {
+    Value v;
+    for (const char* native : {"add", "lesser?", "divide"}) {
+        FunctionRecord* op = operator_record(native);
+        set_native(v, op);
+        EXPECT_TRUE(is_infix_native(v)) << native;
+        EXPECT_EQ(v.flags & number_op_bits, op->number_op) << native;
+        op->infix = false;
+        EXPECT_FALSE(is_infix_native(set_native(v, op))) << native;
+    }
+    EXPECT_FALSE(is_infix_native(set_native(v, nullptr)));
+    EXPECT_FALSE(is_infix_native(integer(int64_t(infix_native) << 8 | int64_t(TypeId::Native))));
 }
