@@ -156,7 +156,7 @@ void finish_call(Value& out, FunctionRecord* f, Value* slots, Symbol* const* nam
         return;
     }
     copy_cells(slots + f->slot_count, f->frame->values + f->slot_count, f->local_count);
-    call_filling_frame(out, f, slots);
+    call_filling_frame(out, f, slots, f->slot_count + f->local_count);
 }
 
 void gather_and_call(Value& out, FunctionRecord* f, const Value& block, int64_t& position, Symbol* const* names,
@@ -294,15 +294,31 @@ bool run_branch_in_place(Value& out, Branching branching, const Value& condition
 // A function whose frame takes just its arguments (all evaluated): they are
 // gathered into as many cells, which trade places with the frame's values,
 // unless the frame has gained words while they were evaluated.
-[[gnu::noinline]] void call_with_frame_arguments(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
-    StackScope scope;
-    const int32_t count = f->arg_count;
-    Value* slots = scope.take_raw(count);
+namespace {
+
+// The count is f's argument count, read once.
+[[gnu::always_inline]] inline void fill_frame_and_call(Value& out, FunctionRecord* f, Value* slots, int32_t count,
+                                                       const Value& block, int64_t& position) {
     for (int32_t i = 0; i < count; i++) gather_evaluated(slots[i], block, position);
     if (fills_frame(f))
-        call_filling_frame(out, f, slots);
+        call_filling_frame(out, f, slots, count);
     else
-        call_user_function(out, f, slots, f->arg_count);
+        call_user_function(out, f, slots, count);
+}
+
+}  // namespace
+
+// A few arguments are gathered into cells of the call's own, more into
+// the value stack.
+[[gnu::noinline]] void call_with_frame_arguments(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
+    const int32_t count = f->arg_count;
+    if (count <= lean_arg_limit) {
+        Value slots[lean_arg_limit];
+        fill_frame_and_call(out, f, slots, count, block, position);
+        return;
+    }
+    StackScope scope;
+    fill_frame_and_call(out, f, scope.take_raw(count), count, block, position);
 }
 
 namespace {

@@ -24,11 +24,11 @@ class FrameSnapshot {
 public:
     FrameSnapshot(Context* frame, StackScope& scope)
         : frame_(frame), count_(frame->count), values_(scope.take_copy(frame->values, frame->count)) {}
-    // The frame's values traded for as many arguments, in order: the
-    // arguments go in, and their cells keep what the frame held.
+    // The frame's values, `count` of them, traded for as many arguments, in
+    // order: the arguments go in, and their cells keep what the frame held.
     struct Exchange {};
-    FrameSnapshot(Context* frame, Value* arguments, Exchange)
-        : frame_(frame), count_(frame->count), values_(arguments) {
+    FrameSnapshot(Context* frame, Value* arguments, int32_t count, Exchange)
+        : frame_(frame), count_(count), values_(arguments) {
         for (int32_t i = 0; i < count_; i++) std::swap(frame->values[i], arguments[i]);
     }
     ~FrameSnapshot() {
@@ -54,13 +54,13 @@ inline void take_returned_value(Value& out) {
 
 // Calls a function that `fills_frame_with_slots` or `fills_frame` with its
 // slots in `args`, followed by its locals as the frame holds them (they
-// start so in any call). The cells hold what the frame held until the call
-// ends (a recursive call sees its own arguments and locals again after an
-// inner one).
-inline void call_filling_frame(Value& out, FunctionRecord* f, Value* args) {
+// start so in any call): `count` cells, as many as the frame has. The
+// cells hold what the frame held until the call ends (a recursive call sees
+// its own arguments and locals again after an inner one).
+inline void call_filling_frame(Value& out, FunctionRecord* f, Value* args, int32_t count) {
     {
         CallScope call(f);
-        FrameSnapshot snapshot(f->frame, args, FrameSnapshot::Exchange{});
+        FrameSnapshot snapshot(f->frame, args, count, FrameSnapshot::Exchange{});
         eval_block(out, f->body, 0, f->frame);
     }
     take_returned_value(out);
