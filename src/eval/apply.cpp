@@ -291,9 +291,6 @@ bool run_branch_in_place(Value& out, Branching branching, const Value& condition
     }
 }
 
-// A function whose frame takes just its arguments (all evaluated): they are
-// gathered into as many cells, which trade places with the frame's values,
-// unless the frame has gained words while they were evaluated.
 namespace {
 
 // The count is f's argument count, read once.
@@ -308,8 +305,10 @@ namespace {
 
 }  // namespace
 
-// A few arguments are gathered into cells of the call's own, more into
-// the value stack.
+// A function whose frame takes just its arguments (all evaluated): they are
+// gathered into as many cells (of the call's own when they are few, else of
+// the value stack), which trade places with the frame's values, unless the
+// frame has gained words while they were evaluated.
 [[gnu::noinline]] void call_with_frame_arguments(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
     const int32_t count = f->arg_count;
     if (count <= lean_arg_limit) {

@@ -1,5 +1,4 @@
 // Calling natives, routines and user functions with ready argument slots.
-
 #include "core/context.h"
 #include "core/error.h"
 #include "core/symbol.h"
@@ -65,6 +64,5 @@ void call_function(Value& out, FunctionRecord* f, Value* args, int count) {
         call_user_function(out, f, args, count);
     }
 }
-
 
 }  // namespace qv
