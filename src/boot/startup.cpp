@@ -16,6 +16,7 @@
 #include "eval/guarded.h"
 #include "eval/native.h"
 #include "eval/shortcuts.h"
+#include "natives/construct.h"
 #include "text/scanner.h"
 #include "text/script_load.h"
 
@@ -60,13 +61,18 @@ void run_boot_text() {
     Value ignored;
     for (int64_t i = 0; i < evaluated_sections && i < value_length(sections); i++) {
         Value section = value_at(sections)[i];
+        SpecsRunOnce once(section);
         if (section.type == TypeId::Block) do_block(ignored, section);
     }
 }
 
 void run_modules() {
     Value ignored;
-    for (const char* name : module_texts) do_block(ignored, loaded_text(name));
+    for (const char* name : module_texts) {
+        Value text = loaded_text(name);
+        SpecsRunOnce once(text);
+        do_block(ignored, text);
+    }
 }
 
 void run_desktop() {

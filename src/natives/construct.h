@@ -18,6 +18,22 @@ Value& make_object(Value& out, const Value& spec);
 // functions rebound to the copy), then a block spec evaluated as above.
 Value& make_object_from(Value& out, const Value& prototype, const Value& spec);
 
+// While one lives, `block` is a block that runs once (a start-up text): an
+// object spec written directly in it is bound and run in place the first
+// time it is met, rather than as a copy, and so are the specs written
+// directly in such a spec. Nothing can meet such a spec again but through
+// a word, and a spec met again is copied as usual.
+class SpecsRunOnce {
+public:
+    explicit SpecsRunOnce(const Value& block);
+    ~SpecsRunOnce();
+    SpecsRunOnce(const SpecsRunOnce&) = delete;
+    SpecsRunOnce& operator=(const SpecsRunOnce&) = delete;
+
+private:
+    const Series* outer_;  // the block that ran once around this one, if any
+};
+
 // A new bitset from a spec: a string sets the bits of its bytes below 128
 // (from its position); a block is read as a character set (chars, integers
 // 0-255, strings as above, and ranges written `lo - hi`); anything else

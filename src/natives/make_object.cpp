@@ -1,5 +1,7 @@
 // Making objects from a spec block, and from a prototype object.
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "core/alloc.h"
 #include "core/bind.h"
@@ -157,8 +159,34 @@ void run_flat_spec(Context* object, const Value& written_spec) {
     run_spec(object, spec);
 }
 
+// The innermost block that runs once, and the specs run in place while
+// one does (compared by address only: a spec collected meanwhile and its
+// address taken again can only make a spec be copied).
+const Series* run_once = nullptr;
+std::vector<const Series*> specs_run_in_place;
+
+bool written_in(const Series* block, const Series* spec) {
+    const Value* items = series_values(block);
+    for (int64_t i = 0; i < block->tail; i++)
+        if (is_any_block(items[i].type) && items[i].as.ser.series == spec) return true;
+    return false;
+}
+
+// A spec written directly in the block that runs once, met for the first
+// time (also when handed to a function that makes the object).
+bool met_once(const Series* spec) {
+    return run_once && written_in(run_once, spec) &&
+           std::find(specs_run_in_place.begin(), specs_run_in_place.end(), spec) == specs_run_in_place.end();
+}
+
 void evaluate_spec(Context* object, const Value& written_spec) {
     if (!is_spec_block(written_spec)) return;
+    if (met_once(written_spec.as.ser.series)) {
+        specs_run_in_place.push_back(written_spec.as.ser.series);
+        SpecsRunOnce nested(written_spec);
+        run_spec(object, written_spec);
+        return;
+    }
     if (holds_blocks(written_spec.as.ser.series))
         run_spec(object, StructureCopier().copy(written_spec));
     else
@@ -166,6 +194,15 @@ void evaluate_spec(Context* object, const Value& written_spec) {
 }
 
 }  // namespace
+
+SpecsRunOnce::SpecsRunOnce(const Value& block) : outer_(run_once) {
+    run_once = is_spec_block(block) ? block.as.ser.series : nullptr;
+}
+
+SpecsRunOnce::~SpecsRunOnce() {
+    run_once = outer_;
+    if (!run_once) specs_run_in_place.clear();
+}
 
 Value& make_object(Value& out, const Value& spec) {
     Context* object = context_new_child(current_context);
