@@ -183,11 +183,9 @@ private:
             at_ += length;
             return;
         }
-        Value element;
-        for (uint64_t i = 0; i < length && !bad_; i++) {
-            value(element);
-            series_append_value(s, element);
-        }
+        // The series has room for them all: each is read into its cell.
+        Value* cells = series_values(s);
+        while (s->tail < int64_t(length) && !bad_) value(cells[s->tail++]);
     }
 
     const uint8_t* at_;
