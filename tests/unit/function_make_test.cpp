@@ -14,20 +14,11 @@
 #include "eval/call.h"
 #include "eval/native.h"
 #include "text/molder.h"
-#include "text/scanner.h"
+#include "value_builders.h"
 
 using namespace qv;
-
-namespace {
-
-Value loaded(const char* text) {
-    Value block;
-    return load_text(block, text, nullptr);
-}
-
-Value element(const Value& block, int64_t i) { return series_values(block.as.ser.series)[i]; }
-
-}  // namespace
+using builders::element;
+using builders::loaded;
 
 TEST(MakeFunction, ABlockMadeAgainDoesNotHangUnderItsLastFrame) {
     Value spec = loaded("x");

@@ -7,18 +7,13 @@
 #include "core/series.h"
 #include "core/symbol.h"
 #include "natives/construct.h"
-#include "text/scanner.h"
+#include "value_builders.h"
 
 using namespace qv;
+using builders::element;
+using builders::loaded;
 
 namespace {
-
-Value loaded(const char* text) {
-    Value block;
-    return load_text(block, text, nullptr);
-}
-
-Value child(const Value& block, int64_t i) { return series_values(block.as.ser.series)[i]; }
 
 // The context the first cell of a spec (a set-word) is bound to.
 const Context* first_binding(const Value& spec) { return series_values(spec.as.ser.series)[0].as.word.binding; }
@@ -35,7 +30,7 @@ int64_t field(Context* object, const char* name) { return context_find(object, i
 
 TEST(SpecsRunOnce, ASpecWrittenInTheBlockIsBoundInPlaceTheFirstTimeOnly) {
     Value text = loaded("[once-a: 1] [once-b: 2]");
-    Value spec = child(text, 0);
+    Value spec = element(text, 0);
     Context* first = nullptr;
     Context* second = nullptr;
     {
@@ -47,13 +42,13 @@ TEST(SpecsRunOnce, ASpecWrittenInTheBlockIsBoundInPlaceTheFirstTimeOnly) {
     EXPECT_EQ(field(second, "once-a"), 1);
     EXPECT_EQ(first_binding(spec), first);
     // the scope has ended: the other spec is copied
-    made(child(text, 1));
-    EXPECT_EQ(first_binding(child(text, 1)), nullptr);
+    made(element(text, 1));
+    EXPECT_EQ(first_binding(element(text, 1)), nullptr);
 }
 
 TEST(SpecsRunOnce, ASpecWrittenDeeperIsCopied) {
     Value text = loaded("[[nested-a: 1]]");
-    Value deeper = child(child(text, 0), 0);
+    Value deeper = element(element(text, 0), 0);
     Context* object = nullptr;
     {
         SpecsRunOnce once(text);

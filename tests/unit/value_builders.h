@@ -7,6 +7,7 @@
 #include "core/calendar.h"
 #include "core/series.h"
 #include "core/value.h"
+#include "text/scanner.h"
 
 namespace qv::builders {
 
@@ -76,5 +77,14 @@ inline Value at(Value v, int64_t index) {
     v.as.ser.index = index;
     return v;
 }
+
+// The block a text loads as.
+inline Value loaded(const char* text) {
+    Value v;
+    return load_text(v, text, nullptr);
+}
+
+// Element i of a block's series.
+inline Value element(const Value& block, int64_t i) { return series_values(block.as.ser.series)[i]; }
 
 }  // namespace qv::builders

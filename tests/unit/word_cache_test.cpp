@@ -11,18 +11,13 @@
 #include "core/symbol.h"
 #include "eval/eval.h"
 #include "eval/word_cache.h"
-#include "text/scanner.h"
 #include "value_builders.h"
 
 using namespace qv;
 using builders::integer;
+using builders::loaded;
 
 namespace {
-
-Value loaded(const char* text) {
-    Value block;
-    return load_text(block, text, nullptr);
-}
 
 // The code's last value, evaluated twice so that the second run answers
 // from what the first remembered.
