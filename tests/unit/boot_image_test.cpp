@@ -10,10 +10,10 @@
 #include "core/context.h"
 #include "core/series.h"
 #include "core/symbol.h"
-#include "text/scanner.h"
 #include "value_builders.h"
 
 using namespace qv;
+using builders::loaded;
 
 namespace {
 
@@ -43,11 +43,6 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
-Value scanned(std::string_view text) {
-    Value block;
-    return load_text(block, text, nullptr);
-}
-
 std::string image_of(const Value& block) {
     std::string image;
     EXPECT_TRUE(write_boot_image(image, block));
@@ -66,7 +61,7 @@ TEST(BootImage, EveryEmbeddedTextReadsBackAsItScans) {
     ASSERT_GT(embedded_text_count, 0);
     for (int i = 0; i < embedded_text_count; i++) {
         const EmbeddedText& text = embedded_texts[i];
-        const Value block = scanned({text.text, text.size});
+        const Value block = loaded({text.text, text.size});
         EXPECT_TRUE(same_values(read_back(image_of(block)), block)) << text.name;
         // and the images built into the program are these
         Value loaded;
@@ -75,7 +70,7 @@ TEST(BootImage, EveryEmbeddedTextReadsBackAsItScans) {
 }
 
 TEST(BootImage, KeepsEveryKindOfScannedValue) {
-    const Value block = scanned(
+    const Value block = loaded(
         "a b: :c 'd /e f/g/h :i/j k/l: (m [n]) 1 -2.5 #\"x\" 1.2.3 4x5 12:30 1-Feb-2024/10:00+2:00 $3.50 "
         "none true \"text^/\" {long\ntext} #{CAFE} %file.txt http://host/p user@host #issue <tag> "
         "[nested [deep [deeper]]] [] ()\n#[none] #[true]");
@@ -84,10 +79,10 @@ TEST(BootImage, KeepsEveryKindOfScannedValue) {
 
 TEST(BootImage, RefusesValuesThatAreNotScannedOnes) {
     std::string image;
-    Value block = scanned("a");
+    Value block = loaded("a");
     series_values(block.as.ser.series)[0].as.word.binding = root_context;
     EXPECT_FALSE(write_boot_image(image, block));
-    Value moved = scanned("[a b]");
+    Value moved = loaded("[a b]");
     series_values(moved.as.ser.series)[0].as.ser.index = 1;
     EXPECT_FALSE(write_boot_image(image, moved));
     Value holder;
@@ -100,7 +95,7 @@ TEST(BootImage, RefusesValuesThatAreNotScannedOnes) {
 // Every shorter piece of a whole image, and a whole image with bytes after
 // it, is refused: the reader stops at the end of what it was given.
 TEST(BootImage, RefusesBytesThatAreNotAWholeImage) {
-    const std::string image = image_of(scanned("word \"text\" [block (paren) 42] #{00FF}"));
+    const std::string image = image_of(loaded("word \"text\" [block (paren) 42] #{00FF}"));
     Value out;
     for (size_t length = 0; length < image.size(); length++) {
         EXPECT_FALSE(read_boot_image(out, reinterpret_cast<const uint8_t*>(image.data()), length)) << length;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 #include "core/calendar.h"
 #include "core/series.h"
@@ -79,7 +80,7 @@ inline Value at(Value v, int64_t index) {
 }
 
 // The block a text loads as.
-inline Value loaded(const char* text) {
+inline Value loaded(std::string_view text) {
     Value v;
     return load_text(v, text, nullptr);
 }
