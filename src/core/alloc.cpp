@@ -326,6 +326,7 @@ struct StackJob {
     int result;
     char* low;  // the usable stack, above its guard page
     std::size_t bytes;
+    void* caller_bottom;  // the bottom of the stack the job was started from
 };
 
 // The job the new stack starts with (makecontext hands over ints only).
@@ -343,14 +344,12 @@ void set_stack_bottom(void* bottom) {
 
 void run_job_on_new_stack() {
     StackJob* job = starting_job;
-    GC_stack_base thread_stack{};
-    GC_get_my_stackbottom(&thread_stack);
     set_stack_bottom(job->low + job->bytes);
     const uintptr_t caller_limit = stack_limit;
     stack_guard_init(reinterpret_cast<uintptr_t>(job->low), job->bytes);
     job->result = job->fn(job->arg);
     stack_limit = caller_limit;
-    set_stack_bottom(thread_stack.mem_base);
+    set_stack_bottom(job->caller_bottom);
 }
 
 }  // namespace
@@ -365,7 +364,9 @@ int alloc_run_on_stack(std::size_t stack_bytes, int (*fn)(void*), void* arg) {
         return fn(arg);  // on the caller's stack after all
     }
     mprotect(stack, page, PROT_NONE);  // overflowing it faults instead of writing past it
-    StackJob job{fn, arg, 0, static_cast<char*>(stack) + page, stack_bytes - page};
+    GC_stack_base thread_stack{};
+    GC_get_my_stackbottom(&thread_stack);
+    StackJob job{fn, arg, 0, static_cast<char*>(stack) + page, stack_bytes - page, thread_stack.mem_base};
     ucontext_t caller;
     ucontext_t callee;
     getcontext(&callee);
@@ -375,8 +376,6 @@ int alloc_run_on_stack(std::size_t stack_bytes, int (*fn)(void*), void* arg) {
     makecontext(&callee, run_job_on_new_stack, 0);
     // From the lowest of these cells (the caller's registers are saved in
     // one) to the thread's stack bottom.
-    GC_stack_base thread_stack{};
-    GC_get_my_stackbottom(&thread_stack);
     char* caller_low = std::min(reinterpret_cast<char*>(&caller), reinterpret_cast<char*>(&callee));
     char* caller_high = std::max(caller_low, static_cast<char*>(thread_stack.mem_base));
     GC_add_roots(caller_low, caller_high);

@@ -37,7 +37,7 @@ bool never(double) { return false; }
 
 void native_op_q(Value& out, Value* args, int count) {
     const Value& v = first(args, count);
-    set_logic(out, v.type == TypeId::Native && v.as.fn && v.as.fn->infix);
+    set_logic(out, is_infix_native(v));
 }
 
 void native_type_q(Value& out, Value* args, int count) {
