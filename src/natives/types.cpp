@@ -1,7 +1,6 @@
 #include "natives/types.h"
 
 #include "core/context.h"
-#include "core/function.h"
 
 namespace qv {
 
