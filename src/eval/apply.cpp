@@ -234,6 +234,20 @@ const int row_make = native_index("make");
     native_table[f->native_index].fn(out, cells, f->slot_count);
 }
 
+// A branch of one value that stands for itself, or of one word naming a
+// value that is not a function (`[n]`, `[none]`), calls nothing: its value
+// is read in place. Any other branch is evaluated.
+void run_branch(Value& out, const Value& branch) {
+    Series* s = branch.as.ser.series;
+    const Value* lone = s->tail == 1 && control_signal == 0 ? plain_operand_at(s, 0) : nullptr;
+    if (!lone) {
+        eval_body(out, branch);
+        return;
+    }
+    note_eval_position(s, branch.type, 0);
+    out = *lone;
+}
+
 // A conditional whose branches are written right after its condition as
 // blocks, with neither an operator nor a refinement after the last one: the
 // branch taken runs in place, as the native would run it, without the
@@ -255,7 +269,7 @@ bool run_branch_in_place(Value& out, Branching branching, const Value& condition
     note_eval_position(s, block.type, position + count - 1);
     position += count;
     if (branching == Branching::Either || truth == (branching == Branching::If))
-        eval_body(out, branches[branching == Branching::Either && !truth ? 1 : 0]);
+        run_branch(out, branches[branching == Branching::Either && !truth ? 1 : 0]);
     else
         set_none(out);
     return true;

@@ -188,10 +188,8 @@ void eval_body(Value& out, const Value& block) {
     Series* s = block.as.ser.series;
     check_stack();
     const Value body = block;  // the block's cell may change while it runs
-    Context* saved = current_context;
     set_unset(out);
     for (int64_t position = 0; position < s->tail && control_signal == 0;) expression(out, body, s, position);
-    enter_context(saved);
 }
 
 void eval_expr(Value& out, const Value& block, int64_t& position) {

@@ -23,6 +23,15 @@ series loops, break and return through loops, and the loop words.
 == [5 7 5 6]
 >> reduce [if false [11] unless true [12] either none [13] [14] do [either true [8]]]
 == [none none 14 8]
+;; a branch of one word gives the word's value, calls the function it names,
+;; and fails on a word with no value; a lone literal is its own value
+>> x: 10 f: does ['called] reduce [either true [x] [0] if true [f] either false [0] ['lit] if true [#"c"]]
+== [10 called lit #"c"]
+>> either true [no-such-word] [1]
+** not-defined 'no-such-word' idx=1 len=1 root?=0 near: no-such-word
+** Script error: not-defined no-such-word 
+>> collect [repeat i 3 [keep either i = 2 [x] [i]]]
+== [1 10 3]
 ;; a branch may clear the very block it stands in
 >> s: [either true [clear s 9] [10]] do s
 == 9
