@@ -1,104 +1,57 @@
 #include "boot/boot_image.h"
 
 #include <cstring>
-#include <unordered_map>
-#include <vector>
 
 #include "boot/boot_texts.h"
+#include "boot/image_codec.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "text/scanner.h"
 
 namespace qv {
 
-// An image is the list of the names its words use, then the block:
+// An image is the list of the names its words use, then the block (see
+// image_codec.h):
 //
-//   image   = count name*  value
-//   name    = length byte*
+//   body    = value
 //   value   = type (word | series | cell)
 //   word    = name-number                      (words are unbound)
 //   series  = newline kind length (value* | byte*)   (at their heads)
 //   cell    = the 31 bytes after the type      (values without pointers)
-//
-// Numbers are written 7 bits a byte, low bits first.
 
 namespace {
 
 const BootImage* registered_images = nullptr;
 int registered_count = 0;
 
-// Values of these types hold no pointer: their cell is the whole value.
-bool is_plain_cell(TypeId t) {
-    switch (t) {
-        case TypeId::None:
-        case TypeId::Unset:
-        case TypeId::Logic:
-        case TypeId::Integer:
-        case TypeId::Decimal:
-        case TypeId::Char:
-        case TypeId::Tuple:
-        case TypeId::Pair:
-        case TypeId::Datatype:
-        case TypeId::Time:
-        case TypeId::Date:
-        case TypeId::Money: return true;
-        default: return false;
-    }
-}
-
 bool is_kept_series(TypeId t) { return has_series(t) && t != TypeId::Image; }
 
 class Writer {
 public:
     bool value(const Value& v) {
-        body_.push_back(char(v.type));
+        out_.byte(uint8_t(v.type));
         if (is_any_word(v.type)) {
             if (v.as.word.binding) return false;
-            number(name_number(v.as.word.name));
+            out_.name(v.as.word.name);
             return true;
         }
         if (is_kept_series(v.type)) return series(v);
         if (!is_plain_cell(v.type)) return false;
-        body_.append(reinterpret_cast<const char*>(&v) + 1, sizeof(Value) - 1);
+        out_.bytes(reinterpret_cast<const char*>(&v) + 1, sizeof(Value) - 1);
         return true;
     }
 
-    void finish(std::string& out) const {
-        std::string names;
-        put_number(names, spellings_.size());
-        for (const Symbol* name : spellings_) {
-            put_number(names, std::strlen(name->text));
-            names += name->text;
-        }
-        out += names;
-        out += body_;
-    }
+    void finish(std::string& out) const { out_.finish(out); }
 
 private:
-    static void put_number(std::string& out, uint64_t n) {
-        do {
-            uint8_t low = n & 0x7f;
-            n >>= 7;
-            out.push_back(char(n ? low | 0x80 : low));
-        } while (n);
-    }
-
-    void number(uint64_t n) { put_number(body_, n); }
-
-    uint64_t name_number(const Symbol* name) {
-        auto [it, added] = numbers_.try_emplace(name, spellings_.size());
-        if (added) spellings_.push_back(name);
-        return it->second;
-    }
-
     bool series(const Value& v) {
         const Series* s = v.as.ser.series;
         if (!s || v.as.ser.index != 0) return false;
-        body_.push_back(char(s->newline));
-        body_.push_back(char(s->kind));
-        number(uint64_t(s->tail));
+        out_.byte(s->newline);
+        out_.byte(uint8_t(s->kind));
+        out_.number(uint64_t(s->tail));
         if (s->kind != SeriesKind::Values) {
-            body_.append(static_cast<const char*>(s->data), size_t(s->tail));
+            out_.bytes(s->data, size_t(s->tail));
             return true;
         }
         for (int64_t i = 0; i < s->tail; i++)
@@ -106,93 +59,57 @@ private:
         return true;
     }
 
-    std::string body_;
-    std::vector<const Symbol*> spellings_;
-    std::unordered_map<const Symbol*, uint64_t> numbers_;
+    ImageWriter out_;
 };
 
 class Reader {
 public:
-    Reader(const uint8_t* bytes, size_t size, SeriesBatch& batch) : at_(bytes), end_(bytes + size), batch_(batch) {}
+    Reader(const uint8_t* bytes, size_t size) : in_(bytes, size) {}
 
     bool image(Value& out) {
-        uint64_t count = number();
-        for (uint64_t i = 0; i < count && !bad_; i++) {
-            uint64_t length = number();
-            if (!has(length)) break;
-            names_.push_back(intern(std::string_view(reinterpret_cast<const char*>(at_), length)));
-            at_ += length;
-        }
-        if (!bad_) value(out);
-        return !bad_ && at_ == end_;
+        if (in_.names()) value(out);
+        return in_.whole();
     }
 
 private:
-    bool has(uint64_t n) {
-        if (uint64_t(end_ - at_) < n) bad_ = true;
-        return !bad_;
-    }
-
-    uint64_t number() {
-        uint64_t n = 0;
-        for (int shift = 0; shift < 64 && has(1); shift += 7) {
-            uint8_t byte = *at_++;
-            n |= uint64_t(byte & 0x7f) << shift;
-            if (!(byte & 0x80)) return n;
-        }
-        bad_ = true;
-        return 0;
-    }
-
     void value(Value& out) {
         set_unset(out);
-        if (!has(1)) return;
-        const auto type = TypeId(*at_++);
+        const auto type = TypeId(in_.byte());
+        if (in_.bad()) return;
         if (is_any_word(type)) {
-            uint64_t n = number();
-            if (n < names_.size())
-                set_word_symbol(out, type, names_[n], nullptr);
-            else
-                bad_ = true;
+            if (Symbol* name = in_.name()) set_word_symbol(out, type, name, nullptr);
         } else if (is_kept_series(type)) {
             series(out, type);
-        } else if (is_plain_cell(type) && has(sizeof(Value) - 1)) {
+        } else if (const uint8_t* cell = is_plain_cell(type) ? in_.take(sizeof(Value) - 1) : nullptr) {
             out.type = type;
-            std::memcpy(reinterpret_cast<char*>(&out) + 1, at_, sizeof(Value) - 1);
-            at_ += sizeof(Value) - 1;
+            std::memcpy(reinterpret_cast<char*>(&out) + 1, cell, sizeof(Value) - 1);
         } else {
-            bad_ = true;
+            in_.fail();
         }
     }
 
     void series(Value& out, TypeId type) {
-        if (!has(2)) return;
-        const bool newline = *at_++ != 0;
-        const auto kind = SeriesKind(*at_++);
-        const uint64_t length = number();
+        const bool newline = in_.byte() != 0;
+        const auto kind = SeriesKind(in_.byte());
+        const uint64_t length = in_.number();
         const bool values = kind == SeriesKind::Values;
-        if (bad_ || (!values && kind != SeriesKind::Text && kind != SeriesKind::Bytes) || !has(length)) {
-            bad_ = true;
+        if (in_.bad() || (!values && kind != SeriesKind::Text && kind != SeriesKind::Bytes) || !in_.has(length)) {
+            in_.fail();
             return;
         }
-        Series* s = batch_.make(kind, int64_t(length));
+        Series* s = image_series_batch().make(kind, int64_t(length));
         s->newline = newline;
         set_series(out, type, s, 0);
         if (!values) {
-            series_append_bytes(s, at_, int64_t(length));
-            at_ += length;
+            series_append_bytes(s, in_.take(length), int64_t(length));
             return;
         }
         // The series has room for them all: each is read into its cell.
         Value* cells = series_values(s);
-        while (s->tail < int64_t(length) && !bad_) value(cells[s->tail++]);
+        while (s->tail < int64_t(length) && !in_.bad()) value(cells[s->tail++]);
     }
 
-    const uint8_t* at_;
-    const uint8_t* end_;
-    std::vector<Symbol*> names_;
-    SeriesBatch& batch_;
-    bool bad_ = false;
+    ImageReader in_;
 };
 
 }  // namespace
@@ -210,10 +127,7 @@ bool write_boot_image(std::string& out, const Value& block) {
 }
 
 bool read_boot_image(Value& out, const uint8_t* bytes, size_t size) {
-    // The series of the images read live about as long as the program, and
-    // share their allocations.
-    static SeriesBatch batch;
-    Reader reader(bytes, size, batch);
+    Reader reader(bytes, size);
     if (reader.image(out)) return true;
     set_unset(out);
     return false;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "boot/boot_image.h"
+#include "boot/boot_state.h"
 #include "boot/constants.h"
 #include "boot/system_object.h"
 #include "boot/version.h"
@@ -97,11 +98,10 @@ void print_banner() {
 
 }  // namespace
 
-void start_up() {
+void build_start_up_state() {
     root_context = context_new();
     context_reserve(root_context, root_capacity);
     enter_context(root_context);
-    install_traces();
     register_natives();
     define_operators();
     define_datatype_words(root_context);
@@ -114,6 +114,14 @@ void start_up() {
     adopt_standard_values();
     make_face_prototypes();
     run_modules();
+}
+
+void start_up() {
+    install_traces();
+    if (read_registered_boot_state())
+        attach_shortcuts();
+    else
+        build_start_up_state();
     run_desktop();
     if (store_screen_size) store_screen_size();
     rebind_natives(rebound_at_end);

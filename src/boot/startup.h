@@ -7,6 +7,11 @@ namespace qv {
 
 void start_up();
 
+// Makes the root context and evaluates into it all of start-up that is the
+// same in every run (see boot_state.h): what start-up reads from the image
+// of that state when the program has one.
+void build_start_up_state();
+
 // Stores the screen size into the GUI's screen face; set by the GUI layer.
 extern void (*store_screen_size)();
 
