@@ -24,9 +24,13 @@ namespace qv {
 //   contents  = series: newline refcount tail (value* | byte*)
 //             | context: reference(parent) is-frame count (name value)*
 //             | function: its fields, tables and values (see the writer)
-//   value     = type header(7 bytes) (word: name reference(binding)
+//   value     = type [header(7 bytes)] (word: name reference(binding)
 //               | series: reference index | object: reference
-//               | function: reference | plain: the 24 payload bytes)
+//               | function: reference | plain: length payload-byte*)
+//
+// The type byte has its top bit set when the header follows (it is all
+// zero in most cells); a plain payload leaves out the zero bytes it ends
+// with.
 //
 // Words remember no lookup in an image: their cells start fresh, and the
 // contexts unnumbered and unobserved. A function's route (see shortcuts.h)
@@ -37,6 +41,10 @@ namespace {
 enum class Kind : uint8_t { Series, Context, Function };
 
 constexpr size_t header_bytes = 7;  // the cell's bytes after its type and before its payload
+constexpr char no_header[header_bytes] = {};
+// Set in a value's type byte when its header is written (words have none).
+constexpr uint8_t header_follows = 0x80;
+static_assert(type_id_count <= header_follows, "a type id leaves the top bit of its byte free");
 // Most argument slots a spec can give a function: its arguments, and each
 // refinement's flag and arguments.
 constexpr uint64_t most_slots = max_args + max_refinements + max_refinement_args;
@@ -172,8 +180,10 @@ private:
     }
 
     void value(const Value& v) {
-        out_.byte(uint8_t(v.type));
-        out_.bytes(reinterpret_cast<const char*>(&v) + 1, header_bytes);
+        const char* header = reinterpret_cast<const char*>(&v) + 1;
+        const bool with_header = !is_any_word(v.type) && std::memcmp(header, no_header, header_bytes) != 0;
+        out_.byte(uint8_t(v.type) | (with_header ? header_follows : 0));
+        if (with_header) out_.bytes(header, header_bytes);
         if (is_any_word(v.type)) {
             out_.name(v.as.word.name);
             reference(Kind::Context, v.as.word.binding);
@@ -185,10 +195,19 @@ private:
         } else if (is_function_value(v.type)) {
             reference(Kind::Function, v.as.fn);
         } else if (is_plain_cell(v.type)) {
-            out_.bytes(&v.as, sizeof v.as);
+            payload(v);
         } else {
             ok_ = false;
         }
+    }
+
+    // A plain cell's payload without the zero bytes it ends with.
+    void payload(const Value& v) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&v.as);
+        size_t length = sizeof v.as;
+        while (length > 0 && bytes[length - 1] == 0) length--;
+        out_.byte(uint8_t(length));
+        out_.bytes(bytes, length);
     }
 
     ImageWriter out_;
@@ -370,9 +389,12 @@ private:
 
     void value(Value& out) {
         std::memset(static_cast<void*>(&out), 0, sizeof out);
-        const auto type = TypeId(in_.byte());
-        const uint8_t* header = in_.take(header_bytes);
-        if (!header) return;
+        const uint8_t tag = in_.byte();
+        const auto type = TypeId(tag & ~header_follows);
+        if (tag & header_follows) {
+            const uint8_t* header = in_.take(header_bytes);
+            if (header) std::memcpy(reinterpret_cast<char*>(&out) + 1, header, header_bytes);
+        }
         if (is_any_word(type)) {
             Symbol* name = in_.name();
             Context* binding = context_reference();
@@ -380,7 +402,6 @@ private:
             return;
         }
         out.type = type;
-        std::memcpy(reinterpret_cast<char*>(&out) + 1, header, header_bytes);
         if (has_series(type)) {
             out.as.ser.series = static_cast<Series*>(reference(Kind::Series));
             out.as.ser.index = int64_t(in_.number());
@@ -388,8 +409,9 @@ private:
             out.as.object = context_reference();
         } else if (is_function_value(type)) {
             out.as.fn = static_cast<FunctionRecord*>(reference(Kind::Function));
-        } else if (const uint8_t* payload = is_plain_cell(type) ? in_.take(sizeof out.as) : nullptr) {
-            std::memcpy(&out.as, payload, sizeof out.as);
+        } else if (is_plain_cell(type)) {
+            const uint64_t length = in_.number_below(sizeof out.as + 1);
+            if (const uint8_t* payload = in_.take(length)) std::memcpy(&out.as, payload, length);
         } else {
             in_.fail();
         }

@@ -52,7 +52,14 @@ public:
     }
     uint8_t byte() { return has(1) ? *at_++ : 0; }
     uint64_t number() {
-        if (at_ < end_ && *at_ < 0x80) return *at_++;
+        if (end_ - at_ >= 2) {
+            if (at_[0] < 0x80) return *at_++;
+            if (at_[1] < 0x80) {
+                const uint64_t n = uint64_t(at_[0] & 0x7f) | uint64_t(at_[1]) << 7;
+                at_ += 2;
+                return n;
+            }
+        }
         return long_number();
     }
     // A number that must be below `limit`; 0 (and bad) when it is not.

@@ -55,7 +55,7 @@ extern "C" void* __libc_stack_end;
 constexpr std::size_t initial_heap_bytes = std::size_t(6) << 20;
 
 // About how much of the heap start-up fills.
-constexpr std::size_t start_up_heap_bytes = std::size_t(1400) << 10;
+constexpr std::size_t start_up_heap_bytes = std::size_t(1024) << 10;
 
 namespace {
 
