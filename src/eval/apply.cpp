@@ -311,7 +311,7 @@ namespace {
 [[gnu::always_inline]] inline void fill_frame_and_call(Value& out, FunctionRecord* f, Value* slots, int32_t count,
                                                        const Value& block, int64_t& position) {
     for (int32_t i = 0; i < count; i++) gather_evaluated(slots[i], block, position);
-    if (fills_frame(f))
+    if (f->frame->count == count)
         call_filling_frame(out, f, slots, count);
     else
         call_user_function(out, f, slots, count);
@@ -322,9 +322,15 @@ namespace {
 // A function whose frame takes just its arguments (all evaluated): they are
 // gathered into as many cells (of the call's own when they are few, else of
 // the value stack), which trade places with the frame's values, unless the
-// frame has gained words while they were evaluated.
+// frame has gained words, before or while they were evaluated. No route
+// stands for such a function: a routed function is lean, and a route once
+// dropped never comes back.
 [[gnu::noinline]] void call_with_frame_arguments(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
     const int32_t count = f->arg_count;
+    if (f->frame->count != count) {
+        call_in_full(out, f, block, position);
+        return;
+    }
     if (count <= lean_arg_limit) {
         Value slots[lean_arg_limit];
         fill_frame_and_call(out, f, slots, count, block, position);

@@ -71,10 +71,6 @@ inline void call_user_function(Value& out, FunctionRecord* f, Value* args, int c
 inline bool fills_frame_with_slots(const FunctionRecord* f) {
     return f->frame_is_slots && !f->shortcut && f->frame->count == f->slot_count + f->local_count;
 }
-// The same for its evaluated arguments alone, when they are all its frame.
-inline bool fills_frame(const FunctionRecord* f) {
-    return f->frame_is_arguments && !f->shortcut && f->frame->count == f->arg_count;
-}
 // Gathers the callee's arguments from the block at `position` (advancing
 // it) and calls it.
 void apply_from_block(Value& out, const Value& callee, const Value& block, int64_t& position);
@@ -89,7 +85,7 @@ void call_in_full(Value& out, FunctionRecord* f, const Value& block, int64_t& po
 inline void call_from_block(Value& out, FunctionRecord* f, const Value& block, int64_t& position) {
     if (f && f->lean)
         call_lean(out, f, block, position);
-    else if (f && fills_frame(f))
+    else if (f && f->frame_is_arguments)  // a routed function is lean
         call_with_frame_arguments(out, f, block, position);
     else
         call_in_full(out, f, block, position);

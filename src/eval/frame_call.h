@@ -52,7 +52,8 @@ inline void take_returned_value(Value& out) {
     }
 }
 
-// Calls a function that `fills_frame_with_slots` or `fills_frame` with its
+// Calls a function that `fills_frame_with_slots`, or whose frame is its
+// evaluated arguments alone (`frame_is_arguments`), with its
 // slots in `args`, followed by its locals as the frame holds them (they
 // start so in any call): `count` cells, as many as the frame has. The
 // cells hold what the frame held until the call ends (a recursive call sees
