@@ -245,7 +245,7 @@ private:
         void* at;
     };
 
-    void* reference(Kind kind) {
+    [[gnu::always_inline]] void* reference(Kind kind) {
         const uint64_t n = in_.number();
         if (n == 0 || in_.bad()) return nullptr;
         if (n <= objects_.size()) {
@@ -273,12 +273,7 @@ private:
 
     void* shell(Kind kind) {
         if (kind == Kind::Function) return alloc_new<FunctionRecord>();
-        if (kind == Kind::Context) {
-            const uint64_t capacity = in_.number_below(most_entries);
-            Context* ctx = context_new();
-            context_reserve(ctx, int32_t(capacity));
-            return ctx;
-        }
+        if (kind == Kind::Context) return context_new_with_room(int32_t(in_.number_below(most_entries)));
         const auto series_kind = SeriesKind(in_.byte());
         const uint64_t capacity = in_.number();
         const bool known = series_kind == SeriesKind::Values || series_kind == SeriesKind::Text ||
@@ -311,13 +306,12 @@ private:
     void context(Context* ctx) {
         ctx->parent = context_reference();
         ctx->is_frame = in_.byte() != 0;
-        const uint64_t count = in_.number_below(most_entries);
-        Value v;
-        for (uint64_t i = 0; i < count && !in_.bad(); i++) {
-            Symbol* name = in_.name();
-            value(v);
-            if (name) context_append(ctx, name, v);
+        const int32_t count = int32_t(in_.number_below(uint64_t(ctx->capacity) + 1));
+        for (int32_t i = 0; i < count && !in_.bad(); i++) {
+            ctx->names[i] = in_.name();
+            value(ctx->values[i]);
         }
+        if (!in_.bad()) context_take_written(ctx, count);
     }
 
     Param param() {

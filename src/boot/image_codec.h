@@ -38,7 +38,8 @@ private:
 
 // Reads an image from its start. Any read past the end or out of range
 // marks it bad and gives zero (or null); the caller checks `bad` where it
-// matters and at the end.
+// matters and at the end. The reads are inline whatever a profile says:
+// start-up makes some tens of thousands of them.
 class ImageReader {
 public:
     ImageReader(const uint8_t* bytes, size_t size) : at_(bytes), end_(bytes + size) {}
@@ -46,12 +47,12 @@ public:
     // Reads the name list; false when it is not whole.
     bool names();
 
-    bool has(uint64_t n) {
+    [[gnu::always_inline]] bool has(uint64_t n) {
         if (uint64_t(end_ - at_) < n) bad_ = true;
         return !bad_;
     }
-    uint8_t byte() { return has(1) ? *at_++ : 0; }
-    uint64_t number() {
+    [[gnu::always_inline]] uint8_t byte() { return has(1) ? *at_++ : 0; }
+    [[gnu::always_inline]] uint64_t number() {
         if (end_ - at_ >= 2) {
             if (at_[0] < 0x80) return *at_++;
             if (at_[1] < 0x80) {
@@ -63,21 +64,21 @@ public:
         return long_number();
     }
     // A number that must be below `limit`; 0 (and bad) when it is not.
-    uint64_t number_below(uint64_t limit) {
+    [[gnu::always_inline]] uint64_t number_below(uint64_t limit) {
         const uint64_t n = number();
         if (n < limit) return n;
         bad_ = true;
         return 0;
     }
     // The next n bytes, or null (and bad) when fewer are left.
-    const uint8_t* take(uint64_t n) {
+    [[gnu::always_inline]] const uint8_t* take(uint64_t n) {
         if (!has(n)) return nullptr;
         const uint8_t* start = at_;
         at_ += n;
         return start;
     }
     // The symbol of a name number; null (and bad) when out of range.
-    Symbol* name() {
+    [[gnu::always_inline]] Symbol* name() {
         const uint64_t n = number_below(names_.size());
         return bad_ ? nullptr : names_[n];
     }

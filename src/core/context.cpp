@@ -133,13 +133,19 @@ void copy_index(Context* to, const Context* from) {
 
 Context* context_new() { return context_new_child(nullptr); }
 
-Context* context_new_child(Context* parent) {
-    // The first entries are allocated with the context, right after it: one
-    // allocation instead of two for every object; they move out when it grows.
+// The first entries are allocated with the context, right after it: one
+// allocation instead of two for every object; they move out when it grows.
+Context* context_new_with_room(int32_t capacity) {
     static_assert(sizeof(Context) % alignof(Value) == 0);
-    void* block = alloc_traced(sizeof(Context) + entry_bytes(initial_capacity));
+    if (capacity < initial_capacity) capacity = initial_capacity;
+    void* block = alloc_traced(sizeof(Context) + entry_bytes(capacity));
     auto* ctx = new (block) Context();
-    place_entries(ctx, ctx + 1, initial_capacity);
+    place_entries(ctx, ctx + 1, capacity);
+    return ctx;
+}
+
+Context* context_new_child(Context* parent) {
+    Context* ctx = context_new_with_room(initial_capacity);
     ctx->parent = parent;
     return ctx;
 }
@@ -166,6 +172,13 @@ void context_reserve(Context* ctx, int32_t capacity) {
     if (capacity <= ctx->capacity) return;
     if (ctx->observed) move_epoch();  // the slots move
     move_entries(ctx, capacity);
+}
+
+void context_take_written(Context* ctx, int32_t count) {
+    ctx->count = count;
+    for (int32_t i = 0; i < count; i++)
+        if (ctx->names[i]->folded != ctx->names[i]) ctx->mixed_case = true;
+    if (count >= index_threshold) index_build(ctx);
 }
 
 void context_copy_entries(Context* to, const Context* from, int32_t extra) {

@@ -77,6 +77,9 @@ inline void enter_context(Context* ctx) {
 
 Context* context_new();
 Context* context_new_child(Context* parent);
+// An empty context (no parent) with room for `capacity` entries, allocated
+// with it.
+Context* context_new_with_room(int32_t capacity);
 // The index of the newest entry named `name` (case-insensitive), or -1. The
 // parent is not searched.
 int32_t context_find_index(const Context* ctx, const Symbol* name);
@@ -112,6 +115,10 @@ int32_t context_append(Context* ctx, Symbol* name, const Value& value);
 // Makes room for `capacity` entries in all: appends up to that many move
 // no entries.
 void context_reserve(Context* ctx, int32_t capacity);
+// Takes the first `count` entries (within its room), whose names and values
+// have been written in place, as the entries of an empty context: as many
+// appends would have left it.
+void context_take_written(Context* ctx, int32_t count);
 // Gives an empty context every entry of `from`, names and values as they
 // are, and its index, as whole arrays, with room for `extra` more.
 void context_copy_entries(Context* to, const Context* from, int32_t extra);
