@@ -135,6 +135,31 @@ TEST(CoreContext, CopiedEntriesLookUpAsInTheSource) {
     }
 }
 
+// Entries written in place and taken whole look up as appended ones do:
+// shadowing, mixed case, and the older entry back after truncation.
+TEST(CoreContext, EntriesWrittenInPlaceLookUpAsAppendedOnes) {
+    for (int n : {3, 11, 12, 300}) {
+        Context* appended = context_new();
+        Context* written = context_new_with_room(n + 1);
+        ASSERT_GE(written->capacity, n + 1);
+        for (int i = 0; i < n + 1; i++) {
+            Symbol* name = i < n ? numbered("W", i) : intern("w0");  // the last shadows the first
+            context_append(appended, name, integer_value(i));
+            written->names[i] = name;
+            written->values[i] = integer_value(i);
+        }
+        context_take_written(written, n + 1);
+        EXPECT_EQ(written->mixed_case, appended->mixed_case);
+        for (int i = 0; i < n + 1; i++)
+            ASSERT_EQ(context_find_index(written, appended->names[i]), context_find_index(appended, appended->names[i]));
+        EXPECT_EQ(context_find(written, intern("w0"))->as.integer, n);
+        context_truncate(written, n);
+        EXPECT_EQ(context_find(written, intern("W0"))->as.integer, 0);
+        context_append(written, intern("later"), integer_value(-1));
+        EXPECT_EQ(context_find(written, intern("LATER"))->as.integer, -1);
+    }
+}
+
 TEST(CoreContext, ManyTruncatedNamesDoNotFillTheIndex) {
     Context* ctx = context_new();
     for (int i = 0; i < 20; i++) context_append(ctx, numbered("base", i), integer_value(i));
