@@ -147,10 +147,11 @@ private:
         reference(Kind::Context, f->frame);
         value(f->spec);
         value(f->body);
+        out_.byte(spec_from_row);
         // A routed function is lean by its route alone (see shortcuts.cpp).
         const bool routed = f->shortcut != nullptr;
-        const bool flags[] = {spec_from_row, f->is_native,      f->infix,          f->lean && !routed,
-                              f->bare && !routed, f->frame_is_slots, f->frame_is_arguments};
+        const bool flags[] = {f->is_native, f->infix, f->lean && !routed, f->bare && !routed, f->frame_is_slots,
+                              f->frame_is_arguments};
         for (bool flag : flags) out_.byte(flag);
         out_.byte(f->number_op);
         out_.byte(uint8_t(f->branching));
@@ -326,11 +327,9 @@ private:
         f->frame = context_reference();
         value(f->spec);
         value(f->body);
-        bool* const flags[] = {nullptr, &f->is_native, &f->infix, &f->lean, &f->bare, &f->frame_is_slots,
-                               &f->frame_is_arguments};
         const bool spec_from_row = in_.byte() != 0;
-        for (bool* flag : flags)
-            if (flag) *flag = in_.byte() != 0;
+        bool* const flags[] = {&f->is_native, &f->infix, &f->lean, &f->bare, &f->frame_is_slots, &f->frame_is_arguments};
+        for (bool* flag : flags) *flag = in_.byte() != 0;
         f->number_op = in_.byte();
         f->branching = Branching(below(uint8_t(Branching::Either) + 1));
         f->native_index = int32_t(in_.number_below(uint64_t(native_table_size) + 1)) - 1;
