@@ -202,8 +202,11 @@ void in_child(Check check) {
 // Reads the image as start-up does, and compares it with the root.
 ::testing::AssertionResult read_as_start_up_does(const std::string* image) {
     const Context* evaluated = root_context;
-    if (!(image ? read_image(*image) : read_registered_boot_state()))
-        return ::testing::AssertionFailure() << "the image is not read";
+    if (image && !read_image(*image)) return ::testing::AssertionFailure() << "the image written is not read back";
+    if (!image && !read_registered_boot_state())
+        return ::testing::AssertionFailure()
+               << "the program has no start-up image it can read: boot_image_tool says at build time which value "
+                  "it could not keep (teach boot_state.cpp that kind of value)";
     attach_shortcuts();
     if (root_context == evaluated) return ::testing::AssertionFailure() << "the root is not replaced";
     return SameGraph().roots(evaluated, root_context);
