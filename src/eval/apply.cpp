@@ -48,6 +48,31 @@ void gather_argument(Value& slot, ArgKind kind, const Value& block, int64_t& pos
     }
 }
 
+// An argument that starts with a value that evaluates to itself, or with a
+// word that holds no function, takes that value straight, and then any
+// operators after it. Anything else is evaluated as an expression. The
+// position, just past the callee's word, is not negative.
+[[gnu::always_inline]] inline void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
+    Series* s = block.as.ser.series;
+    if (position >= s->tail) {
+        eval_expr(slot, block, position);
+        return;
+    }
+    Value& first = series_values(s)[position];
+    const Value* value = &first;
+    if (!evaluates_to_itself(first.type)) {
+        value = first.type == TypeId::Word ? cached_resolve(first) : nullptr;
+        if (!value || is_any_function(value->type)) {
+            eval_expr(slot, block, position);
+            return;
+        }
+    }
+    note_eval_position(s, block.type, position);
+    slot = *value;
+    position++;
+    operators_after(slot, block, s, position);
+}
+
 int32_t refinement_named(const FunctionRecord* f, const Symbol* name) {
     for (int32_t r = 0; r < f->refinement_count; r++)
         if (f->refinements[r].name == name) return r;
@@ -64,7 +89,7 @@ void gather_path_refinements(const FunctionRecord* f, Value* slots, uint64_t& us
         if (r < 0) continue;
         used |= uint64_t(1) << r;
         Value* args = refinement_args(f, slots, r);
-        for (int32_t k = 0; k < f->refinements[r].arg_count; k++) eval_expr(args[k], block, position);
+        for (int32_t k = 0; k < f->refinements[r].arg_count; k++) gather_evaluated(args[k], block, position);
     }
 }
 
@@ -96,31 +121,6 @@ void gather_block_refinements(const FunctionRecord* f, Value* slots, uint64_t& u
 
 bool refinement_follows(const Value& block, int64_t position) {
     return !at_end(block, position) && element(block, position).type == TypeId::Refinement;
-}
-
-// An argument that starts with a value that evaluates to itself, or with a
-// word that holds no function, takes that value straight, and then any
-// operators after it. Anything else is evaluated as an expression. The
-// position, just past the callee's word, is not negative.
-[[gnu::always_inline]] inline void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
-    Series* s = block.as.ser.series;
-    if (position >= s->tail) {
-        eval_expr(slot, block, position);
-        return;
-    }
-    Value& first = series_values(s)[position];
-    const Value* value = &first;
-    if (!evaluates_to_itself(first.type)) {
-        value = first.type == TypeId::Word ? cached_resolve(first) : nullptr;
-        if (!value || is_any_function(value->type)) {
-            eval_expr(slot, block, position);
-            return;
-        }
-    }
-    note_eval_position(s, block.type, position);
-    slot = *value;
-    position++;
-    operators_after(slot, block, s, position);
 }
 
 // Sets the few cells past a call's arguments to none with plain stores: the

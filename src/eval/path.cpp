@@ -171,14 +171,34 @@ Value* object_field(const Value& object, const Value& selector) {
     return name ? context_find(object.as.object, name) : nullptr;
 }
 
-void eval_path(Value& out, const Value& path_value, const Value& block, int64_t& position) {
-    if (Context* object = pair_path_object(path_value)) {
-        const Value* field = context_find(object, series_values(path_value.as.ser.series)[1].as.word.name);
-        if (field && !is_any_function(field->type)) {
-            out = *field;
-            return;
-        }
+namespace {
+
+// A path whose head word names a function (the refinements follow) or an
+// object (word/word: the field, unless it holds a function): the head is
+// looked up once. False for any other path, which takes the general walk.
+bool eval_word_headed_path(Value& out, const Value& path, const Value& block, int64_t& position) {
+    Series* s = path.as.ser.series;
+    if (!s || s->tail == 0) return false;
+    Value* cells = series_values(s);
+    if (cells[0].type != TypeId::Word) return false;
+    const Value* head = cached_resolve(cells[0]);
+    if (!head) return false;
+    if (head->type == TypeId::Object) {
+        if (s->tail != 2 || cells[1].type != TypeId::Word) return false;
+        const Value* field = context_find(head->as.object, cells[1].as.word.name);
+        if (!field || is_any_function(field->type)) return false;
+        out = *field;
+        return true;
     }
+    if (!is_any_function(head->type)) return false;
+    call_with_path_refinements(out, *head, path, 1, block, position);
+    return true;
+}
+
+}  // namespace
+
+void eval_path(Value& out, const Value& path_value, const Value& block, int64_t& position) {
+    if (eval_word_headed_path(out, path_value, block, position)) return;
     Value path = path_value;
     if (path_length(path) == 0) {
         set_none(out);
@@ -186,10 +206,6 @@ void eval_path(Value& out, const Value& path_value, const Value& block, int64_t&
     }
     Value current;
     eval_path_head(current, path);
-    if (path_segment(path, 0).type == TypeId::Word && is_any_function(current.type)) {
-        call_with_path_refinements(out, current, path, 1, block, position);
-        return;
-    }
     for (int64_t i = 1; i < path_length(path); i++) {
         Value sel = path_selector(path_segment(path, i));
         if (current.type == TypeId::Object) {

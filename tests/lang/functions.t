@@ -16,6 +16,14 @@ attach to the native table by the name they are first assigned to.
 ;; a refinement already given ends the call as well
 >> reduce [f/b 1 2 /b 3]
 == [[1 true 2 none] /b 3]
+;; a path refinement's argument is a whole expression: a value and the
+;; operators after it, or a call
+>> f/b 1 2 + 3
+== [1 true 5 none]
+>> n: 4 f/b 1 n * 2
+== [1 true 8 none]
+>> f/b 1 negate 2
+== [1 true -2 none]
 ;; path refinements take evaluated arguments whatever their kind
 >> g: func [/r 'w] [w]
 == func [/r 'w][w]
