@@ -47,6 +47,8 @@ void* checked(void* p, std::size_t bytes) {
 
 // Where the system left the main thread's stack for the program.
 extern "C" void* __libc_stack_end;
+// The program's writable data: from the start of .data to the end of .bss.
+extern "C" char __data_start[], _end[];
 
 // The heap the collector starts with. Start-up alone fills most of the
 // default, and every collection marks all that start-up made, so with a
@@ -130,7 +132,14 @@ void alloc_init() {
     // map to find out.
     GC_stack_base main_stack{__libc_stack_end};
     GC_set_stackbottom(nullptr, &main_stack);
+    // The roots outside the stack are the program's own data and nothing
+    // else: no other library keeps the collected heap's pointers. Left to
+    // find them, the collector probes for where the data starts, and in a
+    // static program it runs down through the code and constants too (2.5 MB
+    // more to scan at every collection).
+    GC_set_no_dls(1);
     GC_INIT();
+    GC_add_roots(__data_start, _end);
     // Threads are not registered from outside: the collector then takes no
     // lock while the program runs on one thread.
     GC_expand_hp(initial_heap_bytes);

@@ -90,7 +90,6 @@ TEST(CoreMemory, BigBlocksKeepWhatTheyHold) {
     }
 }
 
-// The calendar against the C library's own conversion.
 // What only the caller's stack holds stays alive while a function runs on a
 // stack of its own and collects: new series of the same size, made there,
 // must not take its place.
@@ -114,6 +113,37 @@ TEST(CoreMemory, TheCallersStackStaysScannedOnAStackOfItsOwn) {
     EXPECT_EQ(alloc_run_on_stack(size_t(8) << 20, fill_and_collect, nullptr), 7);
     EXPECT_EQ(std::string(series_text(only_here), 4), "kept");
 }
+
+// What only the program's own variables hold, zeroed or initialised ones,
+// stays alive across collections (new series of the same size must not
+// take its place).
+namespace {
+
+Series* held_by_zeroed_variable;
+struct {
+    int tag = 1;  // not all zero: the variable is initialised data
+    Series* series = nullptr;
+} held_by_initialised_variable;
+
+[[gnu::noinline]] void keep_in_variables() {
+    Value zeroed, initialised;
+    make_string(zeroed, "zeroed-kept");
+    make_string(initialised, "inited-kept");
+    held_by_zeroed_variable = zeroed.as.ser.series;
+    held_by_initialised_variable.series = initialised.as.ser.series;
+}
+
+}  // namespace
+
+TEST(CoreMemory, WhatTheProgramsVariablesHoldStaysAlive) {
+    if (!alloc_collects()) GTEST_SKIP() << "this build does not collect";
+    keep_in_variables();
+    fill_and_collect(nullptr);
+    EXPECT_EQ(std::string(series_text(held_by_zeroed_variable)), "zeroed-kept");
+    EXPECT_EQ(std::string(series_text(held_by_initialised_variable.series)), "inited-kept");
+}
+
+// The calendar against the C library's own conversion.
 
 TEST(CoreCalendar, AgreesWithTheSystemCalendar) {
     for (int64_t day = -800000; day <= 800000; day += 37) {
