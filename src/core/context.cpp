@@ -17,12 +17,14 @@ uint64_t current_lookup_key = ~uint64_t(0);
 uint64_t epoch_lookup_bits = uint64_t(1) << 16;
 
 // Open-addressing table from folded names to the newest entry's index; an
-// entry of -1 marks a name whose entries were all truncated away.
+// entry of -1 marks a name whose entries were all truncated away. A name is
+// known by its symbol's number, one up (0 is a free slot): a slot takes 8
+// bytes, not the 16 of a pointer and an index.
 struct ContextIndex {
     uint32_t mask;
     uint32_t used;
     struct Slot {
-        const Symbol* key;
+        uint32_t key;
         int32_t entry;
     } slots[1];
 };
@@ -42,6 +44,7 @@ constexpr int32_t initial_capacity = 4;
 constexpr int32_t index_threshold = 12;  // below this many entries a scan is cheaper
 
 uint32_t hash_symbol(const Symbol* s) { return s->id * 2654435761u; }
+uint32_t index_key(const Symbol* folded) { return folded->id + 1; }
 
 ContextIndex* index_new(uint32_t slot_count) {
     size_t bytes = sizeof(ContextIndex) + (slot_count - 1) * sizeof(ContextIndex::Slot);
@@ -51,8 +54,9 @@ ContextIndex* index_new(uint32_t slot_count) {
 }
 
 ContextIndex::Slot& index_slot(ContextIndex* ix, const Symbol* folded) {
+    const uint32_t key = index_key(folded);
     uint32_t i = hash_symbol(folded) & ix->mask;
-    while (ix->slots[i].key && ix->slots[i].key != folded) i = (i + 1) & ix->mask;
+    while (ix->slots[i].key && ix->slots[i].key != key) i = (i + 1) & ix->mask;
     return ix->slots[i];
 }
 
@@ -66,7 +70,7 @@ void index_add(Context* ctx, int32_t i) {
     const Symbol* folded = ctx->names[i]->folded;
     ContextIndex::Slot& slot = index_slot(ctx->index, folded);
     if (!slot.key) {
-        slot.key = folded;
+        slot.key = index_key(folded);
         slot.entry = -1;
         ctx->index->used++;
     }

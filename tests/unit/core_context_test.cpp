@@ -85,7 +85,7 @@ TEST(CoreContext, LookupIsNewestFirstAndCaseInsensitive) {
 // Small and large contexts (the latter hash-indexed) must agree, including
 // after truncation, which is how a function frame is restored.
 TEST(CoreContext, GrowthIndexingAndTruncation) {
-    for (int n : {5, 17, 300}) {
+    for (int n : {5, 17, 300, 5000}) {
         Context* ctx = context_new();
         for (int i = 0; i < n; i++) context_append(ctx, numbered("w", i), integer_value(i));
         EXPECT_GE(ctx->capacity, n);
