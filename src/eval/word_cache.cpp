@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/mman.h>
+
 #include "core/alloc.h"
 
 namespace qv::word_cache {
@@ -20,14 +22,22 @@ struct Entry {
 
 constexpr uint32_t entry_count = 1u << 10;
 
-// Zeroed entries are forgotten ones; calloc leaves the pages of entries
-// never used untouched, and the collector does not scan them: the table
-// keeps nothing alive (it is emptied at every collection).
-Entry* const entries = static_cast<Entry*>(std::calloc(entry_count, sizeof(Entry)));
+// Zeroed memory whose pages stay untouched until they are used: most
+// programs use few entries (calloc clears what it hands out at start-up).
+template <class T>
+T* untouched_zeroes(size_t count) {
+    void* p = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) std::abort();
+    return static_cast<T*>(p);
+}
+
+// Zeroed entries are forgotten ones. The collector does not scan them: the
+// table keeps nothing alive (it is emptied at every collection).
+Entry* const entries = untouched_zeroes<Entry>(entry_count);
 
 // The entries filled since all were last forgotten, to forget just those;
 // when more were filled than the list holds, the whole table is cleared.
-uint32_t* const filled = static_cast<uint32_t*>(std::calloc(entry_count, sizeof(uint32_t)));
+uint32_t* const filled = untouched_zeroes<uint32_t>(entry_count);
 uint32_t filled_count = 0;
 bool filled_more = false;
 
