@@ -93,7 +93,9 @@ public:
     }
 
 private:
-    static constexpr size_t initial_slots = 8192;
+    // Start-up interns about a thousand spellings; the table doubles at half
+    // full, so a program with a thousand words of its own grows it once.
+    static constexpr size_t initial_slots = 4096;
 
     static Symbol** empty_slots(size_t n) {
         auto* slots = static_cast<Symbol**>(std::calloc(n, sizeof(Symbol*)));
