@@ -2,6 +2,7 @@
 // only its three words, the loop limit reads leading digits once.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -35,10 +36,17 @@ TEST(SetTrace, ReportsOnlyItsNamesAndOnlyWhenAsked) {
     unsetenv("Q2_SETTRACE");
 }
 
+// A process keeps the limit it read for good: the check runs in a child
+// process, so that the tests run after it (which evaluate loops) have none.
 TEST(LoopLimit, ReadsLeadingDigitsOnceAndKeepsThem) {
-    setenv("Q2_LOOP_LIMIT", " 12abc", 1);
-    EXPECT_EQ(loop_limit(), 12);
-    setenv("Q2_LOOP_LIMIT", "99", 1);
-    EXPECT_EQ(loop_limit(), 12);
-    unsetenv("Q2_LOOP_LIMIT");
+    EXPECT_EXIT(
+        {
+            setenv("Q2_LOOP_LIMIT", " 12abc", 1);
+            const int first = loop_limit();
+            setenv("Q2_LOOP_LIMIT", "99", 1);
+            const int second = loop_limit();
+            std::fprintf(stderr, "limits read: %d then %d\n", first, second);
+            std::_Exit(first == 12 && second == 12 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
