@@ -54,7 +54,10 @@ std::string kind_of(const Value& v) {
 
 std::string describe_elements(const Value& v, const char* open, const char* close) {
     std::string out = kind_of(v) + open;
-    for (int64_t i = 0; i < value_length(v); ++i) out += (i ? " " : "") + describe(value_at(v)[i]);
+    for (int64_t i = 0; i < value_length(v); ++i) {
+        if (i) out += ' ';
+        out += describe(value_at(v)[i]);
+    }
     return out + close;
 }
 
@@ -119,7 +122,10 @@ Value load(std::string_view text, Value* header = nullptr) {
 std::string loaded(std::string_view text) {
     Value block = load(text);
     std::string out;
-    for (int64_t i = 0; i < value_length(block); ++i) out += (i ? " " : "") + describe(value_at(block)[i]);
+    for (int64_t i = 0; i < value_length(block); ++i) {
+        if (i) out += ' ';
+        out += describe(value_at(block)[i]);
+    }
     return out;
 }
 
