@@ -27,8 +27,9 @@ void return_to(int32_t number, int64_t top);
 }  // namespace value_stack
 
 // Copies n cells; the few cells of a typical call frame are copied in
-// place rather than through a library call.
-inline void copy_cells(Value* to, const Value* from, int64_t n) {
+// place rather than through a library call (or a call of this: the
+// optimiser at link time would otherwise keep it apart).
+[[gnu::always_inline]] inline void copy_cells(Value* to, const Value* from, int64_t n) {
     if (n > 4) {
         std::memcpy(static_cast<void*>(to), from, sizeof(Value) * size_t(n));
         return;
