@@ -32,3 +32,22 @@ answers as if it were the first.
 == [1 2 1]
 >> use [obj] [obj: other do set-v] reduce [obj/v other/v]
 == [1 10]
+;; a loop word that a call added to its function's frame is gone after it
+>> leaf: [w] count-up: func [n] [repeat w n [] do leaf] ()
+>> count-up 1
+== 1
+>> error? try [count-up 0]
+** not-defined 'w' idx=1 len=1 root?=0 near: w
+== true
+;; a name an object's spec did not find is found once it is defined
+>> make-one: [make object! [v: later-field]] ()
+>> error? try [do make-one]
+** not-defined 'later-field' idx=2 len=2 root?=0 near: v: later-field
+== true
+>> later-field: 3 get in do make-one 'v
+== 3
+;; an operator bound to an object is infix by what the running context holds
+>> ops: make object! [+: :- inside: 5 + 1] ops/inside
+== 4
+>> sum2: [5 + 1] bind sum2 ops do sum2
+== 6
