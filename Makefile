@@ -6,10 +6,13 @@ PROFILE_BUILD ?= build-profile
 PROFILE_DATA  := $(abspath $(PROFILE_BUILD))/profiles
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+# Every word lookup made afresh: the reference the lookup programs test the
+# remembered lookups against.
+PLAIN_BUILD ?= build-plain
 ARGS       ?=
 FUZZ_SECONDS ?= 300
 
-.PHONY: all deps profile build build-asan build-fuzz run test bench fuzz clean
+.PHONY: all deps profile build build-asan build-fuzz build-plain run test bench fuzz clean
 
 all: build
 
@@ -33,11 +36,15 @@ build-fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_FUZZ=ON >/dev/null
 	@ninja -C $(FUZZ_BUILD)
 
+build-plain: deps
+	@cmake -S . -B $(PLAIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_PLAIN_LOOKUPS=ON >/dev/null
+	@ninja -C $(PLAIN_BUILD) qelta-view
+
 run: build
 	@./$(BUILD)/qelta-view $(ARGS)
 
-test: build build-asan build-fuzz
-	@scripts/run-tests $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+test: build build-asan build-fuzz build-plain
+	@scripts/run-tests $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PLAIN_BUILD)
 
 bench: build
 	@python3 bench/run.py $(BUILD)/qelta-view
@@ -46,4 +53,4 @@ fuzz: build-fuzz
 	@scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(PROFILE_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(PROFILE_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PLAIN_BUILD)

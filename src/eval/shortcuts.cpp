@@ -211,6 +211,9 @@ void attach_append() {
 }  // namespace
 
 void attach_shortcuts() {
+#ifdef QV_PLAIN_LOOKUPS
+    return;  // the bodies run as written: the reference the routes are tested against
+#endif
     attach_append();
     attach_caller_function();
 }

@@ -137,6 +137,9 @@ bool is_fresh_without(const Value& cell, const Context* start) {
 }  // namespace
 
 Value* table_lookup(Context* start, const Symbol* name) {
+#ifdef QV_PLAIN_LOOKUPS
+    return lookup_word(start, name);
+#endif
     uint32_t number = hashed_entry(start, name);
     Entry& e = entries[number];
     if (e.start == start && e.name == name) return e.slot;

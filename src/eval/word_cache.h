@@ -65,6 +65,7 @@ inline uint64_t lookup_key_in(const Value& cell) {
     return header >> 16;
 }
 
+#ifndef QV_PLAIN_LOOKUPS
 // `resolve_word` of the cell, remembered in it.
 [[gnu::always_inline]] inline Value* cached_resolve(Value& cell) {
     if (cell.as.word.binding) {
@@ -74,6 +75,11 @@ inline uint64_t lookup_key_in(const Value& cell) {
     if (lookup_key_in(cell) == current_lookup_key) return cell.as.word.found;
     return word_cache::resolve_unbound(cell);
 }
+#else
+// The build that makes every lookup afresh, which the remembered lookups
+// are tested against (see tests/fuzz/lookup_programs.py).
+inline Value* cached_resolve(Value& cell) { return resolve_word(cell); }
+#endif
 
 // The slot of the operator a word cell names when it stands after an
 // expression: looked up from the current context (not by its binding),
