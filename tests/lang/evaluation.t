@@ -89,3 +89,12 @@ from the head
 >> do [y: 1 y:]
 >> (1 2 3)
 == 3
+;; a set-word assigns the word it was, also when its expression rewrites the block
+>> blk: [x: 1 + (poke blk 1 to set-word! 'y 2)] do blk
+== 3
+>> reduce [x value? 'y mold blk]
+== [3 false "[y: 1 + (poke blk 1 to set-word! 'y 2)]"]
+>> blk2: [z: (clear blk2 5)] do blk2
+== 5
+>> reduce [z blk2]
+== [5 []]
