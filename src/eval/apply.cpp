@@ -54,18 +54,10 @@ void gather_argument(Value& slot, ArgKind kind, const Value& block, int64_t& pos
 // position, just past the callee's word, is not negative.
 [[gnu::always_inline]] inline void gather_evaluated(Value& slot, const Value& block, int64_t& position) {
     Series* s = block.as.ser.series;
-    if (position >= s->tail) {
+    const Value* value = position < s->tail ? plain_operand_at(s, position) : nullptr;
+    if (!value) {
         eval_expr(slot, block, position);
         return;
-    }
-    Value& first = series_values(s)[position];
-    const Value* value = &first;
-    if (!evaluates_to_itself(first.type)) {
-        value = first.type == TypeId::Word ? cached_resolve(first) : nullptr;
-        if (!value || is_any_function(value->type)) {
-            eval_expr(slot, block, position);
-            return;
-        }
     }
     note_eval_position(s, block.type, position);
     slot = *value;

@@ -103,8 +103,9 @@ inline const Value* plain_operand_at(Series* s, int64_t at) {
 
 // The infix operators after a value, as `apply_operators` applies them:
 // the common cases, no operator and operators on numbers with plain
-// operands, are worked out here without a call.
-inline void operators_after(Value& out, const Value& block, Series* s, int64_t& position) {
+// operands, are worked out here without a call. Always inline: the
+// evaluator's steps and the gathering of arguments end with it.
+[[gnu::always_inline]] inline void operators_after(Value& out, const Value& block, Series* s, int64_t& position) {
     while (position < s->tail) {
         const Value* op = infix_operator_at(series_values(s)[position]);
         if (!op) return;
