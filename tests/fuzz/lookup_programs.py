@@ -26,6 +26,7 @@ LEAVES = ["c0", "c1"]           # code blocks that call nothing, run inside call
 LOOP_WORD = "w"                 # counts loops in bodies; no statement makes it global
 LOOSE = ["x", "i", LOOP_WORD]   # names that a leaf may find only in the frame of a call
 BIND_TARGETS = OBJECTS + ["'a", "'b"]
+FIELDS = ["a", "b", "s/a"]      # s: an object inside the object, when it has one
 NEW = ["n0", "n1", "n2"]        # names that only `to-word` brings in
 OPERATORS = ["+", "-", "*"]
 
@@ -35,7 +36,7 @@ PRELUDE = """QELTA []
 a: 1 b: 2 c: 3
 f0: func [x] [x + a] f1: func [x y] [f0 x + y] f2: func [x /r z] [either r [f1 x z] [f0 x]]
 g: :f1
-o: make object! [a: 4 b: 5 m: func [x] [a + x]] p: make o [a: 6]
+o: make object! [a: 4 b: 5 s: make object! [a: 7] m: func [x] [a + x]] p: make o [a: 6]
 k0: [a + 1] k1: [b * 2] c0: [a] c1: [b + 1]
 zz-plus: :+ zz-minus: :- zz-head: :head zz-tail: :tail zz-either: :either
 zz-show: func [zz-code /local zz-r] [
@@ -69,7 +70,7 @@ class Program:
             lambda: f"({sub()} {self.pick(OPERATORS)} {sub()})",
             lambda: f"{sub()} {self.pick(OPERATORS)} {sub()}",
             lambda: f"either {sub()} > {sub()} [{sub()}] [{sub()}]",
-            lambda: f"{self.pick(OBJECTS)}/{self.pick(['a', 'b'])}",
+            lambda: f"{self.pick(OBJECTS)}/{self.pick(FIELDS)}",
             lambda: f"get '{self.pick(VALUES)}",
             lambda: f"use [{self.pick(VALUES)}] [{self.pick(VALUES)}: {sub()} {sub(VALUES)}]",
             lambda: f'do load "{self.pick(VALUES)} + {r.randint(0, 9)}"',
@@ -128,7 +129,8 @@ class Program:
         # in code bound to the object, where it is still looked up from the
         # context the code runs in.
         operator = "+: :zz-minus " if self.chance(0.2) else ""
-        return f"make object! [{operator}a: {field()} b: {field()} {method}]"
+        inner = f"s: make object! [a: {field()}] " if self.chance(0.7) else ""
+        return f"make object! [{operator}a: {field()} b: {field()} {inner}{method}]"
 
     # A statement of the top level, or of a code block.
     def statement(self):
@@ -145,7 +147,8 @@ class Program:
             lambda: f"{f}: {top(1)}",
             lambda: f"{ALIAS}: :{self.pick(FUNCTIONS)}",
             lambda: f"{self.pick(OBJECTS)}: {self.obj()}",
-            lambda: f"{self.pick(OBJECTS)}/{self.pick(['a', 'b'])}: {top(2)}",
+            lambda: f"{self.pick(OBJECTS)}/{self.pick(FIELDS)}: {top(2)}",
+            lambda: f"{self.pick(OBJECTS)}/s: {self.pick(OBJECTS)}",
             lambda: f"set in {self.pick(OBJECTS)} '{self.pick(['a', 'b'])} {top(2)}",
             lambda: f"{code}: [{self.assignment(2, [], FUNCTIONS + [ALIAS], methods=True)} {top(2)}]",
             lambda: f"append {code} [{top(2)}]",
