@@ -13,6 +13,12 @@ then ROUNDS counted rounds; their outputs must agree. For each workload the
 median wall time, CPU time and peak memory are printed with the ratios
 ours/peer, then the geometric means of the ratios.
 
+Every run is held to one CPU, the same for all implementations: BENCH_CPU,
+else the first this process may use (this process holds itself to it, and
+the runs inherit it). On a machine whose CPUs run at different speeds
+(virtual ones can differ by half), the CPU a run lands on would otherwise
+weigh more than the implementation.
+
 Usage: run.py QELTA_BINARY [WORKLOAD...]
 """
 import math
@@ -28,6 +34,7 @@ from pathlib import Path
 ROUNDS = int(os.environ.get("BENCH_ROUNDS", "5"))
 BENCH = Path(__file__).resolve().parent
 OUT = BENCH / "out"
+CPU = int(os.environ.get("BENCH_CPU", min(os.sched_getaffinity(0))))
 PEERS = [("python", ".py", ["python3"]), ("lua", ".lua", ["lua5.4"]),
          ("tcl", ".tcl", ["tclsh"]), ("perl", ".pl", ["perl"])]
 
@@ -93,6 +100,7 @@ def bench(name, binary):
 
 
 def main(argv):
+    os.sched_setaffinity(0, {CPU})
     binary = argv[1]
     names = argv[2:] or sorted(p.name for p in BENCH.iterdir() if p.is_dir() and p.name != "out"
                                and not p.name.startswith(("_", ".")))
