@@ -125,9 +125,9 @@ class Program:
         if self.chance(0.3):
             return f"make {self.pick(OBJECTS)} [a: {field()}]"
         method = f"m: func [x] [{self.body_statement(['x'], FUNCTIONS)} {self.expr(2, ['x'], FUNCTIONS)}]"
-        # An operator field: infix in the spec, while the object is made, and
-        # in code bound to the object, where it is still looked up from the
-        # context the code runs in.
+        # An operator field: infix among the fields that follow it while the
+        # object is made, and in code bound to the object, where it is still
+        # looked up from the context the code runs in.
         operator = "+: :zz-minus " if self.chance(0.2) else ""
         inner = f"s: make object! [a: {field()}] " if self.chance(0.7) else ""
         return f"make object! [{operator}a: {field()} b: {field()} {inner}{method}]"
