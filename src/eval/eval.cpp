@@ -85,6 +85,54 @@ namespace {
     raise_not_defined(word);
 }
 
+// The slot of a word of s that evaluation meets, `after` being the position
+// past it; a word that names nothing is reported and raises not-defined.
+[[gnu::always_inline]] inline Value* defined_slot(Value& word, Series* s, int64_t after) {
+    Value* slot = cached_resolve(word);
+    if (!slot) report_not_defined(word, s, after);
+    return slot;
+}
+
+// The rest of a paren of series s from `position` on, after its first
+// step was taken where the paren stands: `call`, when not null, is the
+// function that step named, still to be called with the arguments after
+// it; else out holds the value worked out so far and op, when not null, is
+// the next operator to apply.
+[[gnu::noinline]] void finish_paren(Value& out, Series* s, int64_t index, int64_t position, FunctionRecord* call,
+                                    const Value* op);
+
+// A paren is evaluated as a body of its own. Its first step is taken where
+// the paren stands, and so are the operators on numbers with plain operands
+// after a first value that calls nothing (`(zr * zr)`, `(i * i // 7)`):
+// such a paren enters no body at all.
+[[gnu::always_inline]] inline void eval_paren(Value& out, const Value& paren) {
+    Series* s = paren.as.ser.series;
+    if (!s || s->tail == 0 || control_signal != 0) {
+        do_block(out, paren);
+        return;
+    }
+    const int64_t index = paren.as.ser.index;  // out may be the very cell that holds the paren
+    Value& first = series_values(s)[0];
+    if (first.type == TypeId::Word) {
+        note_eval_position(s, TypeId::Paren, 0);
+        Value* slot = defined_slot(first, s, 1);
+        if (is_callable(slot->type)) {
+            finish_paren(out, s, index, 1, slot->as.fn, nullptr);
+            return;
+        }
+        out = *slot;
+    } else if (evaluates_to_itself(first.type)) {
+        note_eval_position(s, TypeId::Paren, 0);
+        out = first;
+    } else {
+        finish_paren(out, s, index, 0, nullptr, nullptr);
+        return;
+    }
+    int64_t position = 1;
+    const Value* op = plain_operators(out, s, TypeId::Paren, position);
+    if (op || position < s->tail) finish_paren(out, s, index, position, nullptr, op);
+}
+
 // The value at `position` of s (which is inside the series), and whatever
 // it calls. Cases that evaluate further copy what they keep: the block may
 // be changed (and its values moved) by what they evaluate.
@@ -94,8 +142,7 @@ namespace {
     note_eval_position(s, block.type, position);
     Value& v = series_values(s)[position++];
     if (v.type == TypeId::Word) {
-        Value* slot = cached_resolve(v);
-        if (!slot) report_not_defined(v, s, position);
+        Value* slot = defined_slot(v, s, position);
         if (is_callable(slot->type))
             call_from_block(out, slot->as.fn, block, position);
         else
@@ -113,7 +160,7 @@ namespace {
             out = v;
             out.type = TypeId::Word;
             break;
-        case TypeId::Paren: do_block(out, v); break;
+        case TypeId::Paren: eval_paren(out, v); break;
         case TypeId::Path: eval_path(out, v, block, position); break;
         case TypeId::SetPath: eval_set_path(out, v, block, position); break;
         case TypeId::GetPath: eval_get_path(out, v); break;
@@ -152,6 +199,19 @@ namespace {
 [[gnu::always_inline]] inline void expression(Value& out, const Value& block, Series* s, int64_t& position) {
     step(out, block, s, position);
     operators_after(out, block, s, position);
+}
+
+void finish_paren(Value& out, Series* s, int64_t index, int64_t position, FunctionRecord* call, const Value* op) {
+    check_stack();
+    Value body;
+    set_series(body, TypeId::Paren, s, index);
+    if (call) {
+        call_from_block(out, call, body, position);
+        operators_after(out, body, s, position);
+    } else if (op) {
+        apply_operators(out, body, s, position, op->as.fn);
+    }
+    while (position < s->tail && control_signal == 0) expression(out, body, s, position);
 }
 
 // The set-word is the cell at `at` of s; what it evaluates may change the

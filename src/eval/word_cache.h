@@ -101,23 +101,31 @@ inline const Value* plain_operand_at(Series* s, int64_t at) {
     return value && !is_any_function(value->type) ? value : nullptr;
 }
 
+// The infix operators after a value that are operators on numbers with
+// plain operands, applied to out (which holds the value) where they stand,
+// the trace noting each operand as a step of a series of type `type`.
+// Stops at the first cell that is no infix operator (null) or at the first
+// operator that needs more (its slot): `position` is then at that cell.
+[[gnu::always_inline]] inline const Value* plain_operators(Value& out, Series* s, TypeId type, int64_t& position) {
+    while (position < s->tail) {
+        const Value* op = infix_operator_at(series_values(s)[position]);
+        if (!op) return nullptr;
+        const int64_t at = position + 1;
+        const Value* operand = at < s->tail ? plain_operand_at(s, at) : nullptr;
+        if (!operand || !number_op(out, op->flags & number_op_bits, out, *operand)) return op;
+        note_eval_position(s, type, at);
+        position = at + 1;
+    }
+    return nullptr;
+}
+
 // The infix operators after a value, as `apply_operators` applies them:
 // the common cases, no operator and operators on numbers with plain
 // operands, are worked out here without a call. Always inline: the
 // evaluator's steps and the gathering of arguments end with it.
 [[gnu::always_inline]] inline void operators_after(Value& out, const Value& block, Series* s, int64_t& position) {
-    while (position < s->tail) {
-        const Value* op = infix_operator_at(series_values(s)[position]);
-        if (!op) return;
-        const int64_t at = position + 1;
-        const Value* operand = at < s->tail ? plain_operand_at(s, at) : nullptr;
-        if (!operand || !number_op(out, op->flags & number_op_bits, out, *operand)) {
-            apply_operators(out, block, s, position, op->as.fn);
-            return;
-        }
-        note_eval_position(s, block.type, at);
-        position = at + 1;
-    }
+    if (const Value* op = plain_operators(out, s, block.type, position))
+        apply_operators(out, block, s, position, op->as.fn);
 }
 
 }  // namespace qv
