@@ -81,10 +81,10 @@ void print_not_defined(const Symbol* name, Series* block, int64_t after) {
         std::fputc('\n', stderr);
 }
 
+bool assignments_traced = false;
 const Symbol* traced_assignment_names[traced_assignment_count] = {};
 
 void report_assignment(const Symbol* name, const Context* binding) {
-    if (!std::getenv("Q2_SETTRACE")) return;
     std::fflush(stdout);
     std::fprintf(stderr, "SET %s wc=%p Current=%p Root=%p\n", name->text, static_cast<const void*>(binding),
                  static_cast<void*>(current_context), static_cast<void*>(root_context));
@@ -94,6 +94,7 @@ void install_traces() {
     error_trace_hook = print_error_trace;
     const char* traced[traced_assignment_count] = {"facet-words", "vid-words", "track"};
     for (int i = 0; i < traced_assignment_count; i++) traced_assignment_names[i] = intern(traced[i]);
+    assignments_traced = std::getenv("Q2_SETTRACE") != nullptr;
 }
 
 }  // namespace qv

@@ -14,12 +14,15 @@ namespace qv {
 void print_not_defined(const Symbol* name, Series* block, int64_t after);
 
 // Reports assignments to a few names that the GUI texts are debugged by,
-// while Q2_SETTRACE is set. The test for those names is inline: every
-// assignment makes it.
+// while Q2_SETTRACE is set (read once: nothing changes the environment
+// while the program runs). The test is inline: every assignment makes it,
+// and without the setting it is one flag.
 constexpr int traced_assignment_count = 3;
+extern bool assignments_traced;
 extern const Symbol* traced_assignment_names[traced_assignment_count];
 void report_assignment(const Symbol* name, const Context* binding);
 inline void trace_assignment(const Symbol* name, const Context* binding) {
+    if (!assignments_traced) return;
     for (const Symbol* traced : traced_assignment_names)
         if (name == traced) report_assignment(name, binding);
 }

@@ -24,16 +24,18 @@ std::string traced(const char* name) {
 }  // namespace
 
 TEST(SetTrace, ReportsOnlyItsNamesAndOnlyWhenAsked) {
-    install_traces();
     unsetenv("Q2_SETTRACE");
+    install_traces();
     EXPECT_EQ(traced("track"), "");
     setenv("Q2_SETTRACE", "", 1);
+    install_traces();  // the setting is read as the traces are installed
     EXPECT_EQ(traced("track").rfind("SET track wc=", 0), 0u);
     EXPECT_NE(traced("vid-words").find(" Current="), std::string::npos);
     EXPECT_NE(traced("facet-words").find(" Root="), std::string::npos);
     EXPECT_EQ(traced("Track"), "") << "the names are compared exactly";
     EXPECT_EQ(traced("other"), "");
     unsetenv("Q2_SETTRACE");
+    install_traces();
 }
 
 // A process keeps the limit it read for good: the check runs in a child
