@@ -94,17 +94,14 @@ namespace {
 }
 
 // The rest of a paren of series s from `position` on, after its first
-// step was taken where the paren stands: `call`, when not null, is the
-// function that step named, still to be called with the arguments after
-// it; else out holds the value worked out so far and op, when not null, is
-// the next operator to apply.
-[[gnu::noinline]] void finish_paren(Value& out, Series* s, int64_t index, int64_t position, FunctionRecord* call,
-                                    const Value* op);
+// step was taken where the paren stands: out holds the value worked out so
+// far, and op, when not null, is the next operator to apply.
+[[gnu::noinline]] void finish_paren(Value& out, Series* s, int64_t index, int64_t position, const Value* op);
 
 // A paren is evaluated as a body of its own. Its first step is taken where
-// the paren stands, and so are the operators on numbers with plain operands
-// after a first value that calls nothing (`(zr * zr)`, `(i * i // 7)`):
-// such a paren enters no body at all.
+// the paren stands, a call included (`(fib n - 1)`), and so are the
+// operators on numbers with plain operands after it (`(zr * zr)`,
+// `(i * i // 7)`): such a paren enters no body at all.
 [[gnu::always_inline]] inline void eval_paren(Value& out, const Value& paren) {
     Series* s = paren.as.ser.series;
     if (!s || s->tail == 0 || control_signal != 0) {
@@ -112,25 +109,27 @@ namespace {
         return;
     }
     const int64_t index = paren.as.ser.index;  // out may be the very cell that holds the paren
+    int64_t position = 1;
     Value& first = series_values(s)[0];
     if (first.type == TypeId::Word) {
         note_eval_position(s, TypeId::Paren, 0);
         Value* slot = defined_slot(first, s, 1);
         if (is_callable(slot->type)) {
-            finish_paren(out, s, index, 1, slot->as.fn, nullptr);
-            return;
+            Value body;
+            set_series(body, TypeId::Paren, s, index);
+            call_from_block(out, slot->as.fn, body, position);
+        } else {
+            out = *slot;
         }
-        out = *slot;
     } else if (evaluates_to_itself(first.type)) {
         note_eval_position(s, TypeId::Paren, 0);
         out = first;
     } else {
-        finish_paren(out, s, index, 0, nullptr, nullptr);
+        finish_paren(out, s, index, 0, nullptr);
         return;
     }
-    int64_t position = 1;
     const Value* op = plain_operators(out, s, TypeId::Paren, position);
-    if (op || position < s->tail) finish_paren(out, s, index, position, nullptr, op);
+    if (op || position < s->tail) finish_paren(out, s, index, position, op);
 }
 
 // The value at `position` of s (which is inside the series), and whatever
@@ -201,16 +200,11 @@ namespace {
     operators_after(out, block, s, position);
 }
 
-void finish_paren(Value& out, Series* s, int64_t index, int64_t position, FunctionRecord* call, const Value* op) {
+void finish_paren(Value& out, Series* s, int64_t index, int64_t position, const Value* op) {
     check_stack();
     Value body;
     set_series(body, TypeId::Paren, s, index);
-    if (call) {
-        call_from_block(out, call, body, position);
-        operators_after(out, body, s, position);
-    } else if (op) {
-        apply_operators(out, body, s, position, op->as.fn);
-    }
+    if (op) apply_operators(out, body, s, position, op->as.fn);
     while (position < s->tail && control_signal == 0) expression(out, body, s, position);
 }
 

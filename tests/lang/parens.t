@@ -29,6 +29,14 @@ stands, and whatever follows is evaluated as in any body.
 >> ([1 2])
 == [1 2]
 >> ( )
+;; a call first in a paren sees the paren as it is after the call: what
+;; the call added is evaluated, what it cut off is not
+>> b: [(grow)] grow: func [] [append first b [* 10] 5] do b
+== 50
+>> c: [(shrink 7)] shrink: func [n] [clear first c n] do c
+== 7
+>> d: [(negate 2 3 4)] do d
+== 4
 ;; a return inside a paren ends the function; a break ends the loop
 >> f: func [] [(return 5) 6] f
 == 5
