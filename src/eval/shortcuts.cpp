@@ -73,9 +73,10 @@ bool holds_the_same(const Value& slot, const Value& held) {
 }
 
 // The body is as start-up left it while the route stands; what a program
-// can still change is the frame and what the body's words name.
+// can still change is what the frame holds (its frame is the function's
+// for good) and what the body's words name.
 bool unchanged(Route& route, const FunctionRecord* f) {
-    if (f != route.function || !f->frame || f->frame->count != route.frame_count) return false;
+    if (f != route.function || f->frame->count != route.frame_count) return false;
     if (route.slots_epoch != context_epoch) find_slots(route);
     for (int i = 0; i < watched_count; i++)
         if (!holds_the_same(*route.slots[i], route.held[i])) return false;

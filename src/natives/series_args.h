@@ -55,11 +55,14 @@ inline size_t element_bytes(const Series* s) { return s->kind == SeriesKind::Val
 constexpr int64_t max_series_bytes = int64_t(1) << 30;
 
 [[noreturn]] void raise_no_room();
-// Raises `no-memory` when the series cannot take `extra` more elements
-// within the size one buffer may have: hostile counts are refused before
-// anything is allocated.
-inline void check_series_room(const Series* s, int64_t extra) {
-    if (extra > 0 && extra > max_series_bytes / int64_t(element_bytes(s)) - s->tail) raise_no_room();
+// Raises `no-memory` when the series cannot take `extra` more elements of
+// `unit` bytes within the size one buffer may have: hostile counts are
+// refused before anything is allocated.
+inline void check_room(const Series* s, int64_t extra, int64_t unit) {
+    if (extra > 0 && extra > max_series_bytes / unit - s->tail) raise_no_room();
 }
+inline void check_series_room(const Series* s, int64_t extra) { check_room(s, extra, int64_t(element_bytes(s))); }
+// The same for text, whose elements are bytes.
+inline void check_text_room(const Series* s, int64_t extra) { check_room(s, extra, 1); }
 
 }  // namespace qv

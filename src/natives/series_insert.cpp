@@ -7,7 +7,7 @@
 #include "natives/port_series.h"
 #include "natives/series_args.h"
 #include "natives/series_modify.h"
-#include "text/molder.h"
+#include "text/mold_internal.h"
 
 namespace qv {
 
@@ -18,10 +18,20 @@ namespace {
 enum class Takes { Values, Text, Bytes, Nothing };
 
 Takes what_target_takes(const Value& target) {
-    if (!has_series(target.type) || !target.as.ser.series) return Takes::Nothing;
-    if (target.type == TypeId::Block || target.type == TypeId::Paren) return Takes::Values;
-    if (is_any_string(target.type)) return Takes::Text;
-    return target.type == TypeId::Binary ? Takes::Bytes : Takes::Nothing;
+    Takes takes;
+    switch (target.type) {
+        case TypeId::Block:
+        case TypeId::Paren: takes = Takes::Values; break;
+        case TypeId::String:
+        case TypeId::File:
+        case TypeId::Url:
+        case TypeId::Email:
+        case TypeId::Issue:
+        case TypeId::Tag: takes = Takes::Text; break;
+        case TypeId::Binary: takes = Takes::Bytes; break;
+        default: return Takes::Nothing;
+    }
+    return target.as.ser.series ? takes : Takes::Nothing;
 }
 
 // The elements one round of an insertion copies: Values or bytes. They
@@ -72,8 +82,13 @@ Material elements_of(const Value& target, const Value& source) {
 }
 
 // Appends the formed text of a value: of a block, its elements from its
-// position one after another with nothing between them.
+// position one after another with nothing between them. An integer, the
+// most common, has its digits written without the molders' dispatch.
 void form_into(Series* text, const Value& value) {
+    if (value.type == TypeId::Integer) {
+        mold::put_int(text, value.as.integer);
+        return;
+    }
     if (value.type != TypeId::Block) {
         mold_append(text, value, MoldMode::Form);
         return;
@@ -170,18 +185,59 @@ int64_t dup_rounds(const Value* args, int count) {
     return n.as.integer < 0 ? 0 : n.as.integer;
 }
 
-// A char, or the text of another string, onto the tail of text: what
-// `insert_rounds` does with them, without gathering them first.
-int64_t append_text(Series* s, const Value& value) {
-    if (value.type == TypeId::Char) {
-        check_series_room(s, 1);
-        series_append_byte(s, value.as.chr);
-        return 1;
+// Copies n bytes, from one to two runs of `Run`, as one run at each end
+// (the two overlap unless n is two runs).
+template <typename Run>
+void copy_both_ends(uint8_t* to, const uint8_t* from, size_t n) {
+    Run head, tail;
+    std::memcpy(&head, from, sizeof(Run));
+    std::memcpy(&tail, from + n - sizeof(Run), sizeof(Run));
+    std::memcpy(to, &head, sizeof(Run));
+    std::memcpy(to + n - sizeof(Run), &tail, sizeof(Run));
+}
+
+// Copies n bytes (at least one) that do not overlap the destination. Up to
+// 16, the common lengths of text put together piece by piece, they take no
+// call.
+void copy_bytes(uint8_t* to, const uint8_t* from, size_t n) {
+    if (n > 16) {
+        std::memcpy(to, from, n);
+    } else if (n >= 8) {
+        copy_both_ends<uint64_t>(to, from, n);
+    } else if (n >= 4) {
+        copy_both_ends<uint32_t>(to, from, n);
+    } else {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
     }
+}
+
+// The text of another string onto the tail of text: what `insert_rounds`
+// does with it, without gathering it first.
+int64_t append_text(Series* s, const Value& value) {
     int64_t n = value_length(value);
-    check_series_room(s, n);
-    series_append_bytes(s, bytes_at(value), n);
+    check_text_room(s, n);
+    if (n > 0) copy_bytes(series_extend_bytes(s, n), bytes_at(value), size_t(n));
     return n;
+}
+
+// Onto text, the ways that need no material set aside: a char, another
+// string, and a number or word formed once. Returns the number of
+// characters that went in, or -1 when the value takes the general way.
+int64_t append_to_text(Series* s, const Value& value) {
+    switch (value.type) {
+        case TypeId::Char:
+            check_text_room(s, 1);
+            *series_extend_bytes(s, 1) = value.as.chr;  // read once the room is made: nothing to keep meanwhile
+            return 1;
+        case TypeId::String: return value.as.ser.series && value.as.ser.series != s ? append_text(s, value) : -1;
+        default: break;
+    }
+    if (!is_self_contained(value.type)) return -1;
+    int64_t before = s->tail;
+    form_into(s, value);
+    return s->tail - before;
 }
 
 // One value put straight onto the tail where that needs no material set
@@ -196,14 +252,14 @@ int64_t append_directly(Series* s, Takes takes, const Value& value, bool only) {
         series_append_value(s, value);
         return 1;
     }
-    if (takes != Takes::Text) return -1;
-    if (is_self_contained(value.type)) {
-        int64_t before = s->tail;
-        form_into(s, value);
-        return s->tail - before;
-    }
-    bool other_string = value.type == TypeId::String && value.as.ser.series && value.as.ser.series != s;
-    return value.type == TypeId::Char || other_string ? append_text(s, value) : -1;
+    return takes == Takes::Text ? append_to_text(s, value) : -1;
+}
+
+// The general way of `insert_value`, kept out of line so that the direct
+// ways stay small where they are inlined.
+[[gnu::noinline]] int64_t insert_gathered(const Value& target, int64_t pos, const Value& value, Takes takes, bool only,
+                                          int64_t rounds) {
+    return insert_rounds(target.as.ser.series, pos, material_for(takes, target, value, only), takes, rounds);
 }
 
 // Inserts a value `rounds` times at pos; returns the number of elements
@@ -212,7 +268,7 @@ int64_t insert_value(const Value& target, int64_t pos, const Value& value, Takes
     Series* s = target.as.ser.series;
     if (rounds == 1 && pos == s->tail)
         if (int64_t added = append_directly(s, takes, value, only); added >= 0) return added;
-    return insert_rounds(s, pos, material_for(takes, target, value, only), takes, rounds);
+    return insert_gathered(target, pos, value, takes, only, rounds);
 }
 
 int64_t saturating_mul(int64_t a, int64_t b) {

@@ -1,8 +1,10 @@
 // Shared by the molder's source files: writing into the output text, the
 // nesting state, and the per-type writers that the dispatch table in
-// molder.cpp calls.
+// molder.cpp calls. The insertion natives write integers onto text with
+// `put_int` too.
 #pragma once
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -43,11 +45,20 @@ Digits digits_of(Integer n) {
     return digits;
 }
 
-// How many decimal digits a magnitude has.
+// 10^k, the smallest magnitude with k + 1 decimal digits, for k up to 19.
+inline constexpr uint64_t powers_of_ten[20] = {
+    1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u,
+    10000000000u, 100000000000u, 1000000000000u, 10000000000000u, 100000000000000u,
+    1000000000000000u, 10000000000000000u, 100000000000000000u, 1000000000000000000u,
+    10000000000000000000u,
+};
+
+// How many decimal digits a magnitude has: its bit length times log10(2)
+// (about 1233 / 4096) is that width or one less.
 inline size_t decimal_width(uint64_t magnitude) {
-    size_t width = 1;
-    for (; magnitude >= 10000; magnitude /= 10000) width += 4;
-    return width + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000);
+    uint64_t nonzero = magnitude | 1;
+    size_t estimate = size_t(std::bit_width(nonzero) * 1233) >> 12;
+    return estimate + (nonzero >= powers_of_ten[estimate]);
 }
 
 // "00" "01" ... "99": two digits at a time.

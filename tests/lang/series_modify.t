@@ -80,6 +80,12 @@ The refinements come from the declarations the boot text makes:
 == [1 2 1 2]
 >> s: "xy" reduce [copy append next s next "abc" copy append s #"!" copy append s tail "q" append s next s]
 == ["xybc" "xybc!" "xybc!" "xybc!ybc!"]
+;; text put together piece by piece: integers at each width and its
+;; bounds, and strings of every short length
+>> s: copy "" foreach n [0 7 9 10 99 100 999 1000 9999 10000 99999 100000 999999 1000000 1099511627776 999999999999999999 1000000000000000000 9223372036854775807 -1 -10 -100 -99999 -1000000000000000000 -9223372036854775807 -9223372036854775808] [append s n append s #" "] s
+== {0 7 9 10 99 100 999 1000 9999 10000 99999 100000 999999 1000000 1099511627776 999999999999999999 1000000000000000000 9223372036854775807 -1 -10 -100 -99999 -1000000000000000000 -9223372036854775807 -9223372036854775808 }
+>> s: copy "" t: "abcdefghijklmnopq" repeat n 17 [append s copy/part t n append s #"|"] s
+== {a|ab|abc|abcd|abcde|abcdef|abcdefg|abcdefgh|abcdefghi|abcdefghij|abcdefghijk|abcdefghijkl|abcdefghijklm|abcdefghijklmn|abcdefghijklmno|abcdefghijklmnop|abcdefghijklmnopq|}
 
 ;; change: one element per round without /part, up to part with it
 >> b: [a b c] reduce [index? change b [x y] b]
