@@ -21,6 +21,12 @@ void walk_words(const Value& block, Visit visit) {
     });
 }
 
+// Binds w to ctx when ctx has its name; `names` are ctx's name bits.
+void bind_if_known(Value& w, Context* ctx, uint64_t names) {
+    const Symbol* name = w.as.word.name;
+    if (name && (names & name_bit(name)) && context_find_index(ctx, name) >= 0) rebind_word(w, ctx);
+}
+
 void bind_object_fields(Context* source, Context* target, SeenSet& seen_objects);
 
 void bind_field(Value& field, Context* target, SeenSet& seen_objects) {
@@ -42,9 +48,8 @@ void bind_object_fields(Context* source, Context* target, SeenSet& seen_objects)
 
 void bind_known(const Value& block, Context* ctx) {
     if (!ctx->count) return;  // an empty context binds nothing
-    walk_words(block, [ctx](Value& w) {
-        if (context_find_index(ctx, w.as.word.name) >= 0) rebind_word(w, ctx);
-    });
+    const uint64_t names = context_name_bits(ctx);
+    walk_words(block, [ctx, names](Value& w) { bind_if_known(w, ctx, names); });
 }
 
 void bind_all(const Value& block, Context* ctx) {

@@ -104,6 +104,18 @@ inline int32_t context_find_index(const Context* ctx, const Symbol* name) {
     return ctx->index ? context_find_indexed(ctx, name) : context_scan(ctx, name->folded);
 }
 
+// A summary of a context's names for telling many names apart from it at
+// once: one bit for each name, picked by its folded twin's number. A name
+// whose bit is clear is not in the context; one whose bit is set may be. A
+// context with an index (a large one) has every bit set.
+inline uint64_t name_bit(const Symbol* name) { return uint64_t(1) << (name->folded->id & 63); }
+inline uint64_t context_name_bits(const Context* ctx) {
+    if (ctx->index) return ~uint64_t(0);
+    uint64_t bits = 0;
+    for (int32_t i = 0; i < ctx->count; i++) bits |= name_bit(ctx->names[i]);
+    return bits;
+}
+
 // The slot of the newest entry named `name`, or null. Slots move when the
 // context grows.
 inline Value* context_find(const Context* ctx, const Symbol* name) {

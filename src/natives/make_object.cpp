@@ -95,19 +95,52 @@ private:
     InlineList<Series*, few> pending_;
 };
 
-// The spec's top-level set-words become fields (none until set), and the
-// spec's words with the names the object then has are bound to it; then
-// the spec runs with the object as the current context. `spec` is the
-// spec's copy, bound in place.
-void run_spec(Context* object, const Value& spec) {
+// What `add_fields` met: the name bits (see `context_name_bits`) of the
+// object's fields and of the spec's other words, every bit of the latter
+// when it did not walk them all.
+struct SpecNames {
+    uint64_t fields;
+    uint64_t other_words;
+};
+
+bool is_plain_or_get_word(TypeId t) { return t == TypeId::Word || t == TypeId::GetWord; }
+
+// The spec's top-level set-words become fields (none until set), and are
+// bound to the object. Most are new names, told apart from the object's
+// without a scan.
+SpecNames add_fields(Context* object, const Value& spec) {
+    SpecNames met{context_name_bits(object), value_index(spec) > 0 ? ~uint64_t(0) : 0};
+    Series* s = spec.as.ser.series;
     int named = 0;
-    for (int64_t i = value_index(spec); i < spec.as.ser.series->tail && named < max_spec_fields; i++) {
-        const Value& item = series_values(spec.as.ser.series)[i];
+    for (int64_t i = value_index(spec); i < s->tail; i++) {
+        Value& item = series_values(s)[i];
+        if (is_plain_or_get_word(item.type)) {
+            if (const Symbol* name = item.as.word.name) met.other_words |= name_bit(name);
+            continue;
+        }
         if (item.type != TypeId::SetWord) continue;
-        named++;
-        if (context_find_index(object, item.as.word.name) < 0) context_append(object, item.as.word.name, none_value());
+        if (named++ == max_spec_fields) {
+            met.other_words = ~uint64_t(0);
+            break;
+        }
+        Symbol* name = item.as.word.name;
+        if (!(met.fields & name_bit(name)) || context_find_index(object, name) < 0) {
+            context_append(object, name, none_value());
+            met.fields |= name_bit(name);
+        }
+        rebind_word(item, object);
     }
-    bind_known(spec, object);
+    return met;
+}
+
+// Then the spec's other words with the names the object has are bound to
+// it, and the spec runs with the object as the current context. `spec` is
+// the spec's copy, bound in place. The words of a flat spec (no blocks,
+// parens or paths) are seldom the fields' names: they are walked again
+// only when one of their bits is a field's.
+void run_spec(Context* object, const Value& spec, bool flat) {
+    const SpecNames met = add_fields(object, spec);
+    if (!flat || (met.other_words & met.fields)) bind_known(spec, object);
     Value dropped;
     eval_block(dropped, spec, value_index(spec), object);
 }
@@ -156,7 +189,7 @@ void run_flat_spec(Context* object, const Value& written_spec) {
     copy_cells(series_values(&copy), series_values(original), original->tail);
     Value spec = written_spec;
     spec.as.ser.series = &copy;
-    run_spec(object, spec);
+    run_spec(object, spec, true);
 }
 
 // The innermost block that runs once, and the specs run in place while
@@ -184,11 +217,11 @@ void evaluate_spec(Context* object, const Value& written_spec) {
     if (met_once(written_spec.as.ser.series)) {
         specs_run_in_place.push_back(written_spec.as.ser.series);
         SpecsRunOnce nested(written_spec);
-        run_spec(object, written_spec);
+        run_spec(object, written_spec, false);
         return;
     }
     if (holds_blocks(written_spec.as.ser.series))
-        run_spec(object, StructureCopier().copy(written_spec));
+        run_spec(object, StructureCopier().copy(written_spec), false);
     else
         run_flat_spec(object, written_spec);
 }

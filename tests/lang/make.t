@@ -34,6 +34,11 @@ side
 == [10 [a n]]
 >> spec: next [x: 1 a: 2 b: a + 1] o: make object! spec reduce [o/a o/b words-of o]
 == [2 3 [a b]]
+;; a plain spec's words that name fields (in any case, before or after their
+;; set-words, as get-words) are bound to the object, the others left unbound
+>> word-of: func ['w] [w] i: 5 o: make object! [a: word-of b b: 1 c: word-of i d: :b e: word-of B f: word-of A] i: 6 ()
+>> reduce [get o/a get o/c o/d get o/e get get o/f]
+== [1 6 1 1 1]
 ;; a spec with many blocks, some met twice, is copied whole all the same
 >> many: copy [] shared: [s] repeat i 40 [append many to set-word! join "f" i append/only many reduce [i shared]] ()
 >> o: make object! many reduce [o/f40/1 same? o/f1 many/2 same? o/f1/2 shared same? o/f1/2 o/f2/2]
