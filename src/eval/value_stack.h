@@ -28,13 +28,18 @@ void return_to(int32_t number, int64_t top);
 
 // Copies n cells; the few cells of a typical call frame are copied in
 // place rather than through a library call (or a call of this: the
-// optimiser at link time would otherwise keep it apart).
+// optimiser at link time would otherwise keep it apart). They are copied
+// one by one as written out, which no optimiser turns back into a call.
 [[gnu::always_inline]] inline void copy_cells(Value* to, const Value* from, int64_t n) {
-    if (n > 4) {
-        std::memcpy(static_cast<void*>(to), from, sizeof(Value) * size_t(n));
-        return;
+    switch (n) {
+        case 4: to[3] = from[3]; [[fallthrough]];
+        case 3: to[2] = from[2]; [[fallthrough]];
+        case 2: to[1] = from[1]; [[fallthrough]];
+        case 1: to[0] = from[0]; [[fallthrough]];
+        case 0: return;
+        default:
+            if (n > 0) std::memcpy(static_cast<void*>(to), from, sizeof(Value) * size_t(n));
     }
-    for (int64_t i = 0; i < n; i++) to[i] = from[i];
 }
 
 class StackScope {
