@@ -61,16 +61,30 @@ constexpr std::size_t start_up_heap_bytes = std::size_t(1024) << 10;
 
 namespace {
 
+std::size_t page_bytes() {
+    static const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+    return page;
+}
+
+// Makes the pages under `bytes` from `start` on present, writable, in one
+// go, where the first touch of each would cost a fault of its own. A kernel
+// that cannot populate leaves them to be faulted in.
+void populate(void* start, std::size_t bytes) {
+    if (!bytes) return;
+    const uintptr_t first = reinterpret_cast<uintptr_t>(start) & ~(page_bytes() - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + bytes + page_bytes() - 1) & ~(page_bytes() - 1);
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+}
+
 // Start-up fills the first pages of the heap one after another, and the
 // first touch of each page costs a fault: about a tenth of an empty
 // program's time. Those pages are made present in one go instead: a block
 // of that size, the first taken from the heap just grown, is populated and
-// given back, and start-up's allocations then fill its space. A kernel
-// that cannot populate leaves the pages to be faulted in as before.
+// given back, and start-up's allocations then fill its space.
 void populate_start_of_heap() {
     void* block = GC_MALLOC_ATOMIC(start_up_heap_bytes);  // not cleared: nothing is touched yet
     if (!block) return;
-    madvise(block, start_up_heap_bytes, MADV_POPULATE_WRITE);
+    populate(block, start_up_heap_bytes);
     GC_FREE(block);
 }
 
@@ -93,7 +107,7 @@ bool is_traced(void* block) {
 // system; they read as zeros when the space is used again. A buffer of
 // under two pages, which may share its page with others, gives back none.
 void discard_pages(void* block, std::size_t bytes) {
-    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t page = page_bytes();
     uintptr_t first = (reinterpret_cast<uintptr_t>(block) + 2 * page - 1) & ~(page - 1);
     uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(page - 1);
     if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
@@ -181,7 +195,12 @@ std::size_t big_live = 0;
 std::size_t big_live_after_collection = 0;
 std::size_t big_since_collection = 0;
 
-// A big buffer carries its size in front, for the count kept above.
+// A big buffer is a mapping of its own, its size in front, for the count
+// kept above. Growing it moves no bytes (the system moves its pages, or
+// extends them in place), and the pages it grows by are made present in one
+// go, as growth comes just before they are written: faulting them in one by
+// one costs more than the writing (a kernel that cannot populate leaves them
+// to be faulted in).
 struct BigHeader {
     std::size_t bytes;
     std::size_t pad;  // keeps the payload 16-byte aligned
@@ -189,9 +208,23 @@ struct BigHeader {
 
 BigHeader* big_header(void* buffer) { return static_cast<BigHeader*>(buffer) - 1; }
 
+std::size_t mapping_bytes(std::size_t bytes) {
+    return (sizeof(BigHeader) + bytes + page_bytes() - 1) & ~(page_bytes() - 1);
+}
+
+void* map_big(std::size_t bytes) {
+    void* block = mmap(nullptr, mapping_bytes(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return block == MAP_FAILED ? nullptr : block;
+}
+
+void* remap_big(BigHeader* h, std::size_t new_bytes) {
+    void* block = mremap(h, mapping_bytes(h->bytes), mapping_bytes(new_bytes), MREMAP_MAYMOVE);
+    return block == MAP_FAILED ? nullptr : block;
+}
+
 void release_big(void*, void* buffer) {
     big_live -= big_header(buffer)->bytes;
-    std::free(big_header(buffer));
+    munmap(big_header(buffer), mapping_bytes(big_header(buffer)->bytes));
 }
 
 void count_big(std::size_t bytes) {
@@ -202,8 +235,8 @@ void count_big(std::size_t bytes) {
     big_live_after_collection = big_live;
 }
 
-// Takes a block from malloc or realloc (header included) as the buffer of
-// `owner`: freed when the owner is reclaimed.
+// Takes a mapping (header included) as the buffer of `owner`: unmapped when
+// the owner is reclaimed.
 void* owned_by(void* owner, void* block, std::size_t bytes) {
     auto* h = static_cast<BigHeader*>(checked(block, bytes));
     h->bytes = bytes;
@@ -216,19 +249,26 @@ void* owned_by(void* owner, void* block, std::size_t bytes) {
 
 void* alloc_big_atomic(std::size_t bytes, void* owner) {
     count_big(bytes);
-    return owned_by(owner, std::calloc(1, sizeof(BigHeader) + bytes), bytes);
+    return owned_by(owner, map_big(bytes), bytes);  // fresh pages read as zeros
 }
 
 void* alloc_big_atomic_resize(void* block, std::size_t old_bytes, std::size_t new_bytes, void* owner) {
-    count_big(new_bytes);
-    if (old_bytes >= big_atomic_bytes) {
-        big_live -= big_header(block)->bytes;
-        return owned_by(owner, std::realloc(big_header(block), sizeof(BigHeader) + new_bytes), new_bytes);
+    if (old_bytes < big_atomic_bytes) {
+        count_big(new_bytes);
+        void* buffer = owned_by(owner, map_big(new_bytes), new_bytes);
+        populate(buffer, new_bytes);
+        std::memcpy(buffer, block, old_bytes < new_bytes ? old_bytes : new_bytes);
+        return buffer;
     }
-    void* buffer = owned_by(owner, std::malloc(sizeof(BigHeader) + new_bytes), new_bytes);
-    std::memcpy(buffer, block, old_bytes < new_bytes ? old_bytes : new_bytes);
+    BigHeader* h = big_header(block);
+    if (new_bytes > h->bytes) count_big(new_bytes - h->bytes);
+    big_live -= h->bytes;
+    void* buffer = owned_by(owner, remap_big(h, new_bytes), new_bytes);
+    if (new_bytes > old_bytes) populate(static_cast<char*>(buffer) + old_bytes, new_bytes - old_bytes);
     return buffer;
 }
+
+std::size_t big_atomic_growth(std::size_t bytes) { return bytes / 16; }
 
 void alloc_collect() {
     GC_gcollect();
@@ -298,6 +338,7 @@ void* alloc_big_atomic(std::size_t bytes, void*) { return registered(bytes); }
 void* alloc_big_atomic_resize(void* block, std::size_t old_bytes, std::size_t new_bytes, void*) {
     return alloc_resize(block, old_bytes, new_bytes);
 }
+std::size_t big_atomic_growth(std::size_t bytes) { return bytes; }
 
 void* alloc_root(std::size_t bytes) { return checked(std::calloc(1, bytes ? bytes : 1), bytes); }
 void alloc_root_free(void* block) { std::free(block); }

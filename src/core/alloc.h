@@ -26,8 +26,8 @@ void* alloc_atomic(std::size_t bytes);
 void* alloc_resize(void* block, std::size_t old_bytes, std::size_t new_bytes);
 
 // Pointer-free buffers from this size on live outside the collected heap:
-// growing one leaves no copy of its old size behind (the system can often
-// extend it in place), and it is freed when its owner, a heap object that
+// growing one leaves no copy of its old size behind (the system moves or
+// extends its pages), and it is freed when its owner, a heap object that
 // alone refers to it, is reclaimed.
 constexpr std::size_t big_atomic_bytes = std::size_t(1) << 20;
 // A zero-filled buffer of at least `big_atomic_bytes`, owned by `owner`.
@@ -36,6 +36,12 @@ void* alloc_big_atomic(std::size_t bytes, void* owner);
 // `big_atomic_bytes`, else from here) to a big one of new_bytes, owned by
 // `owner`; the new part is not cleared.
 void* alloc_big_atomic_resize(void* block, std::size_t old_bytes, std::size_t new_bytes, void* owner);
+
+// How much a big buffer of `bytes` grows by at least: as much again where
+// growing copies it; a sixteenth where growing moves no bytes and makes the
+// new pages present at once, so that small steps cost little and little
+// memory is held past what is used.
+std::size_t big_atomic_growth(std::size_t bytes);
 
 // Root memory that the collector scans but never reclaims: for containers
 // that live outside the collected heap (globals, stack objects) and hold

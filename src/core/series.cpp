@@ -142,6 +142,21 @@ Series* SeriesBatch::make(SeriesKind kind, int64_t capacity) {
     return start_series(alloc_traced(sizeof(Series)), kind, capacity, carved);
 }
 
+namespace {
+
+// The capacity s grows to for n elements: twice its own, or more; a big
+// text or byte buffer (one byte an element) by the step its allocator takes.
+int64_t grown_capacity(const Series* s, int64_t n) {
+    int64_t capacity = s->capacity;
+    if (!s->inline_buffer && is_big(s->kind, buffer_bytes(s->kind, capacity)))
+        return std::max(n, capacity + int64_t(big_atomic_growth(size_t(capacity))));
+    do capacity *= 2;
+    while (capacity < n);
+    return capacity;
+}
+
+}  // namespace
+
 void series_reserve(Series* s, int64_t n) {
     if (n <= s->capacity) return;
     if (s->head_room) {
@@ -152,9 +167,7 @@ void series_reserve(Series* s, int64_t n) {
         // used as a queue would move at every step.
         if (n <= s->capacity && taken_back >= s->tail) return;
     }
-    int64_t capacity = s->capacity;
-    do capacity *= 2;
-    while (capacity < n);
+    int64_t capacity = grown_capacity(s, n);
     size_t old_bytes = buffer_bytes(s->kind, s->capacity);
     size_t new_bytes = buffer_bytes(s->kind, capacity);
     if (s->inline_buffer) {

@@ -167,3 +167,8 @@ The refinements come from the declarations the boot text makes:
 == [3 [1 z]]
 >> s: "abcd" t: at s 4 clear s reduce [index? change t "x" s]
 == [2 "x"]
+;; text and binaries grown past a megabyte by many appends keep every byte
+>> s: copy "" repeat i 300000 [append s "abcdefg" append s i] insert s "<" reduce [length? s copy/part s 9 copy/part skip s 2000001 20 last s]
+== [3788896 "<abcdefg1" "2393abcdefg162394abc" #"0"]
+>> b: make binary! 0 repeat i 200000 [append b #{DEADBEEF0102}] reduce [length? b copy/part skip b 1199990 8]
+== [1200000 #{BEEF0102DEADBEEF}]

@@ -40,7 +40,8 @@ TEST(CoreMemory, UnreachableSeriesAreReclaimed) {
 }
 
 // Big text buffers live outside the collected heap: growing one must keep
-// every byte, and those of unreachable series must still be freed.
+// every byte and hold little more than it uses, and those of unreachable
+// series must still be freed.
 TEST(CoreMemory, BigBuffersKeepTheirBytesAndAreFreed) {
     Value text;
     make_string(text, "");
@@ -53,6 +54,8 @@ TEST(CoreMemory, BigBuffersKeepTheirBytesAndAreFreed) {
     for (int64_t i = 0; i < s->tail; i += 1000) ASSERT_EQ(series_text(s)[i], char('a' + (i / 1000) % 26)) << i;
     EXPECT_EQ(series_text(s)[s->tail], '\0');
     if (!alloc_collects()) GTEST_SKIP() << "this build does not collect";
+    // It grew in small steps: little room is held past its tail.
+    EXPECT_LE(s->capacity, s->tail + s->tail / 16);
     constexpr long budget_mb = 512;
     const std::string filler(32 << 20, 'y');
     for (int i = 0; i < 40; i++) {
