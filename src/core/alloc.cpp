@@ -94,7 +94,9 @@ void populate_start_of_heap() {
 // about three times its size, and all it had before. So from this size on
 // a traced buffer grows into one of a kind the collector does not clear
 // (nothing reads a series past its tail: its cells get written first), and
-// the old buffer's pages go back to the system as soon as it is freed.
+// the old buffer's pages go back to the system as soon as it is freed. The
+// pages that take the copy are made present in one go; the rest are left to
+// be touched as the block grows into them.
 constexpr std::size_t big_traced_bytes = std::size_t(1) << 20;
 int uncleared_kind = -1;
 
@@ -115,6 +117,7 @@ void discard_pages(void* block, std::size_t bytes) {
 
 void* grow_big_traced(void* block, std::size_t old_bytes, std::size_t new_bytes) {
     void* moved = checked(GC_generic_malloc(new_bytes, uncleared_kind), new_bytes);
+    populate(moved, old_bytes);
     std::memcpy(moved, block, old_bytes);
     GC_FREE(block);
     discard_pages(block, old_bytes);
