@@ -201,9 +201,9 @@ std::size_t big_since_collection = 0;
 // A big buffer is a mapping of its own, its size in front, for the count
 // kept above. Growing it moves no bytes (the system moves its pages, or
 // extends them in place), and the pages it grows by are made present in one
-// go, as growth comes just before they are written: faulting them in one by
-// one costs more than the writing (a kernel that cannot populate leaves them
-// to be faulted in).
+// go, as growth comes just before they are written (so are those a small
+// buffer's bytes are copied to): faulting them in one by one costs more
+// than the writing.
 struct BigHeader {
     std::size_t bytes;
     std::size_t pad;  // keeps the payload 16-byte aligned
@@ -256,15 +256,15 @@ void* alloc_big_atomic(std::size_t bytes, void* owner) {
 }
 
 void* alloc_big_atomic_resize(void* block, std::size_t old_bytes, std::size_t new_bytes, void* owner) {
+    count_big(new_bytes);
     if (old_bytes < big_atomic_bytes) {
-        count_big(new_bytes);
         void* buffer = owned_by(owner, map_big(new_bytes), new_bytes);
-        populate(buffer, new_bytes);
-        std::memcpy(buffer, block, old_bytes < new_bytes ? old_bytes : new_bytes);
+        const std::size_t kept = old_bytes < new_bytes ? old_bytes : new_bytes;
+        populate(buffer, kept);
+        std::memcpy(buffer, block, kept);
         return buffer;
     }
     BigHeader* h = big_header(block);
-    if (new_bytes > h->bytes) count_big(new_bytes - h->bytes);
     big_live -= h->bytes;
     void* buffer = owned_by(owner, remap_big(h, new_bytes), new_bytes);
     if (new_bytes > old_bytes) populate(static_cast<char*>(buffer) + old_bytes, new_bytes - old_bytes);

@@ -144,12 +144,16 @@ Series* SeriesBatch::make(SeriesKind kind, int64_t capacity) {
 
 namespace {
 
-// The capacity s grows to for n elements: twice its own, or more; a big
-// text or byte buffer (one byte an element) by the step its allocator takes.
+// The capacity s grows to for n elements: twice its own, or more. A big
+// text or byte buffer (one byte an element) grows by the step its allocator
+// takes, and a buffer that becomes big to n elements, or twice its own
+// capacity when that is more: big buffers hold little past what is used.
 int64_t grown_capacity(const Series* s, int64_t n) {
     int64_t capacity = s->capacity;
-    if (!s->inline_buffer && is_big(s->kind, buffer_bytes(s->kind, capacity)))
-        return std::max(n, capacity + int64_t(big_atomic_growth(size_t(capacity))));
+    if (is_big(s->kind, buffer_bytes(s->kind, n))) {
+        const bool big_now = !s->inline_buffer && is_big(s->kind, buffer_bytes(s->kind, capacity));
+        return std::max(n, capacity + (big_now ? int64_t(big_atomic_growth(size_t(capacity))) : capacity));
+    }
     do capacity *= 2;
     while (capacity < n);
     return capacity;

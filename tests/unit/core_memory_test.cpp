@@ -53,6 +53,12 @@ TEST(CoreMemory, BigBuffersKeepTheirBytesAndAreFreed) {
     }
     for (int64_t i = 0; i < s->tail; i += 1000) ASSERT_EQ(series_text(s)[i], char('a' + (i / 1000) % 26)) << i;
     EXPECT_EQ(series_text(s)[s->tail], '\0');
+    // One insertion that makes a text big gives it just the room it needs.
+    Value jump;
+    make_string(jump, "ab");
+    series_append_text(jump.as.ser.series, std::string(3 * big_atomic_bytes, 'j'));
+    EXPECT_EQ(jump.as.ser.series->capacity, jump.as.ser.series->tail);
+    EXPECT_EQ(series_text(jump.as.ser.series)[2 + 3 * big_atomic_bytes - 1], 'j');
     if (!alloc_collects()) GTEST_SKIP() << "this build does not collect";
     // It grew in small steps: little room is held past its tail.
     EXPECT_LE(s->capacity, s->tail + s->tail / 16);
