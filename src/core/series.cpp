@@ -167,7 +167,7 @@ void series_reserve(Series* s, int64_t n) {
         int64_t taken_back = s->head_room;
         take_back_head_room(s);
         // Room taken back pays for the elements moved when there is at least
-        // as much of it; with less, the buffer doubles as well, or a series
+        // as much of it; with less, the buffer grows as well, or a series
         // used as a queue would move at every step.
         if (n <= s->capacity && taken_back >= s->tail) return;
     }
