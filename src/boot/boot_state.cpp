@@ -155,6 +155,7 @@ private:
         for (bool flag : flags) out_.byte(flag);
         out_.byte(f->number_op);
         out_.byte(uint8_t(f->branching));
+        out_.byte(uint8_t(f->scanning));
         out_.number(uint64_t(int64_t(f->native_index) + 1));
         tables(f);
     }
@@ -332,6 +333,7 @@ private:
         for (bool* flag : flags) *flag = in_.byte() != 0;
         f->number_op = in_.byte();
         f->branching = Branching(below(uint8_t(Branching::Either) + 1));
+        f->scanning = Scanning(below(uint8_t(Scanning::Any) + 1));
         f->native_index = int32_t(in_.number_below(uint64_t(native_table_size) + 1)) - 1;
         if (spec_from_row) {
             if (is_row(f->native_index))

@@ -23,11 +23,14 @@
 
 namespace qv {
 
+uint64_t reclaim_count = 0;
+
 namespace {
 
 void (*reclaim_hook)() = nullptr;
 
 void before_reclaim() {
+    reclaim_count++;
     if (reclaim_hook) reclaim_hook();
 }
 

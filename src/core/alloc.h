@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 namespace qv {
@@ -72,6 +73,9 @@ void alloc_release_all();
 // handed out again, so whatever knows objects by address forgets them.
 // One may be set; it must not allocate.
 void alloc_on_reclaim(void (*forget)());
+// Moves on at the same points: what knows objects by address may compare
+// it rather than be told.
+extern uint64_t reclaim_count;
 
 // Runs `fn(arg)` on a stack of `stack_bytes` that the collector scans, with
 // the stack guard set for it, and returns fn's result. The caller's stack

@@ -15,6 +15,9 @@ enum class ArgKind : uint8_t { Evaluated = 0, Literal = 1, Raw = 2 };
 
 // Natives whose branches the evaluator may run in place (see apply.cpp).
 enum class Branching : uint8_t { None, If, Unless, Either };
+// Natives that evaluate the expressions of the block they are given until
+// one decides: `all` until a false one, `any` until a true one.
+enum class Scanning : uint8_t { None, All, Any };
 
 struct Param {
     Symbol* name;
@@ -51,6 +54,7 @@ struct FunctionRecord {
     bool bare;                  // with lean: and hand over just those; natives
                                 // without it get them padded as a full call would
     Branching branching;        // natives: which conditional it is, if any
+    Scanning scanning;          // natives: which scanning native it is, if any
     void* routine_data;
     int32_t arg_count;
     int32_t refinement_count;

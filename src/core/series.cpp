@@ -7,6 +7,13 @@
 
 namespace qv {
 
+uint64_t code_generation = 0;
+
+void forget_code(Series* s) {
+    s->watched = false;
+    code_generation++;
+}
+
 namespace {
 
 int64_t element_size(SeriesKind kind) { return kind == SeriesKind::Values ? int64_t(sizeof(Value)) : 1; }
@@ -73,6 +80,7 @@ void make_head_room(Series* s, int64_t n) {
 // than those after it. Cells left behind before `data` are cleared, so that
 // they keep nothing alive.
 char* make_gap(Series* s, int64_t pos, int64_t removed, int64_t n) {
+    note_cells_change(s);
     int64_t size = element_size(s->kind);
     int64_t growth = n - removed;
     int64_t after = s->tail - pos - removed;
@@ -163,6 +171,7 @@ int64_t grown_capacity(const Series* s, int64_t n) {
 
 void series_reserve(Series* s, int64_t n) {
     if (n <= s->capacity) return;
+    note_cells_change(s);
     if (s->head_room) {
         int64_t taken_back = s->head_room;
         take_back_head_room(s);
@@ -247,6 +256,7 @@ void series_replace(Series* s, int64_t pos, int64_t removed, const void* element
 void series_truncate(Series* s, int64_t tail) {
     if (tail < 0) tail = 0;
     if (tail >= s->tail) return;
+    note_cells_change(s);
     s->tail = tail;
     if (tail == 0 && s->head_room) take_back_head_room(s);
     series_terminate(s);

@@ -26,6 +26,8 @@ struct Series {
     bool inline_buffer;  // the buffer is no allocation of its own: it shares the
                          // series' (see series_new), a batch's or the value stack's
     bool newline;        // a molded block ends with a line break
+    bool watched : 1;         // a form kept by evaluation depends on its cells (see below)
+    uint8_t forms_made : 7;   // how many forms evaluation has made of it, up to a limit
     int64_t tail;        // elements in use
     int64_t capacity;    // elements the buffer holds from `data` on; at least 1
     int64_t head_room;   // elements of the buffer before `data`, left by removals
@@ -101,7 +103,28 @@ void series_release(Series* s);
 // Rewrites the NUL after a text series' tail (after direct writes to data).
 void series_terminate(Series* s);
 
-inline Value* series_values(const Series* s) { return static_cast<Value*>(s->data); }
+// Evaluation keeps forms of the blocks that loops run, worked out from
+// their cells (see eval/block_code.h); the blocks and parens a form was read
+// from are `watched`. Whoever takes a watched series' cells to change them,
+// or moves them, tells first (`note_cells_change`), and every kept form is
+// then dropped: it is worked out again when next needed.
+// Moves on whenever a watched series is changed; a kept form holds while it
+// stands still.
+extern uint64_t code_generation;
+[[gnu::noinline]] void forget_code(Series* s);
+inline void note_cells_change(Series* s) {
+    if (s->watched) forget_code(s);
+}
+
+// The cells of a block, to read or change: kept forms are dropped when it is
+// watched. Evaluation, which only reads a block's cells (and remembers
+// lookups in its words), takes them with `code_cells` and keeps them.
+inline Value* series_values(Series* s) {
+    note_cells_change(s);
+    return static_cast<Value*>(s->data);
+}
+inline const Value* series_values(const Series* s) { return static_cast<const Value*>(s->data); }
+inline Value* code_cells(const Series* s) { return static_cast<Value*>(s->data); }
 
 // Asks for the memory of the cell `ahead` cells past `cell`, to be read (or
 // written, with `for_writing`) soon; past the end of its buffer does no

@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "eval/branching.h"
 #include "eval/call.h"
 #include "eval/eval.h"
 #include "eval/frame_call.h"
@@ -19,7 +20,7 @@ namespace {
 // Every block here is the one being evaluated, which has its series.
 bool at_end(const Value& block, int64_t position) { return position >= block.as.ser.series->tail; }
 
-const Value& element(const Value& block, int64_t position) { return series_values(block.as.ser.series)[position]; }
+const Value& element(const Value& block, int64_t position) { return code_cells(block.as.ser.series)[position]; }
 
 // One argument by its kind: evaluated, literal (words become words, a
 // get-word gives its value) or raw. Past the end of the block it is unset.
@@ -248,22 +249,16 @@ void run_branch(Value& out, const Value& branch) {
 bool run_branch_in_place(Value& out, Branching branching, const Value& condition, const Value& block,
                          int64_t& position) {
     Series* s = block.as.ser.series;
-    const int64_t count = branching == Branching::Either ? 2 : 1;
+    const int64_t count = branch_count(branching);
     if (position + count > s->tail) return false;
-    const Value* branches = series_values(s) + position;
+    const Value* branches = code_cells(s) + position;
     for (int64_t i = 0; i < count; i++)
         if (branches[i].type != TypeId::Block || !branches[i].as.ser.series) return false;
     if (position + count < s->tail) {
-        Value& after = series_values(s)[position + count];
+        Value& after = code_cells(s)[position + count];
         if (after.type == TypeId::Refinement || infix_operator_at(after)) return false;
     }
-    const bool truth = is_truthy(condition);
-    note_eval_position(s, block.type, position + count - 1);
-    position += count;
-    if (branching == Branching::Either || truth == (branching == Branching::If))
-        run_branch(out, branches[branching == Branching::Either && !truth ? 1 : 0]);
-    else
-        set_none(out);
+    take_branch(out, branching, condition, block, position, run_branch);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/series.h"
 #include "core/stack_guard.h"
 #include "core/symbol.h"
+#include "eval/block_code.h"
 #include "eval/call.h"
 #include "eval/diagnostics.h"
 #include "eval/native.h"
@@ -42,21 +43,6 @@ void name_on_assignment(Symbol* name, Value& value) {
     }
 }
 
-// The slot a set-word writes, as `set_word_value` would find it, from the
-// lookup remembered in its cell; null where it would add an entry, or where
-// the word is bound to a small context that is not a function's frame:
-// scanning one directly costs no more, and the set-words of new objects
-// (each met once, in a fresh copy of the spec) then do not crowd the
-// remembered lookups out. A frame's set-words are met at every call.
-Value* assigned_slot(Value& cell) {
-    Context* bound = cell.as.word.binding;
-    if (bound && !bound->index && !bound->is_frame) return nullptr;
-    Value* slot = cached_resolve(cell);
-    // A bound word writes into its own context only, never into a parent.
-    if (bound && slot && !(slot >= bound->values && slot < bound->values + bound->count)) return nullptr;
-    return slot;
-}
-
 // Out of line, below: its nested evaluation would make every step pay for
 // a heavier entry.
 void eval_set_word(Value& out, Series* s, int64_t at, const Value& block, int64_t& position);
@@ -67,16 +53,15 @@ void eval_get_word(Value& out, Value& word) {
     out = *slot;
 }
 
-// The operator's native on out and right; the result replaces out.
-[[gnu::noinline]] void call_operator(Value& out, FunctionRecord* op, const Value& right) {
+}  // namespace
+
+void call_operator(Value& out, FunctionRecord* op, const Value& right) {
     StackScope scope;
     Value* operands = scope.take_raw(2);
     operands[0] = out;
     operands[1] = right;
     call_function(out, op, operands, 2);
 }
-
-}  // namespace
 
 namespace {
 
@@ -110,7 +95,7 @@ namespace {
     }
     const int64_t index = paren.as.ser.index;  // out may be the very cell that holds the paren
     int64_t position = 1;
-    Value& first = series_values(s)[0];
+    Value& first = code_cells(s)[0];
     if (first.type == TypeId::Word) {
         note_eval_position(s, TypeId::Paren, 0);
         Value* slot = defined_slot(first, s, 1);
@@ -139,7 +124,7 @@ namespace {
 // are told apart with a test each; the rest go through a switch.
 [[gnu::always_inline]] inline void step(Value& out, const Value& block, Series* s, int64_t& position) {
     note_eval_position(s, block.type, position);
-    Value& v = series_values(s)[position++];
+    Value& v = code_cells(s)[position++];
     if (v.type == TypeId::Word) {
         Value* slot = defined_slot(v, s, position);
         if (is_callable(slot->type))
@@ -187,7 +172,7 @@ void apply_operators(Value& out, const Value& block, Series* s, int64_t& positio
             operand = &right;
         }
         if (!number_op(out, op->number_op, out, *operand)) call_operator(out, op, *operand);
-        const Value* next = position < s->tail ? infix_operator_at(series_values(s)[position]) : nullptr;
+        const Value* next = position < s->tail ? infix_operator_at(code_cells(s)[position]) : nullptr;
         op = next ? next->as.fn : nullptr;
     } while (op);
 }
@@ -208,13 +193,43 @@ void finish_paren(Value& out, Series* s, int64_t index, int64_t position, const 
     while (position < s->tail && control_signal == 0) expression(out, body, s, position);
 }
 
+// The slot a set-word writes, as `set_word_value` would find it, from the
+// lookup remembered in its cell; null where it would add an entry, or where
+// the word is bound to a small context that is not a function's frame:
+// scanning one directly costs no more, and the set-words of new objects
+// (each met once, in a fresh copy of the spec) then do not crowd the
+// remembered lookups out. A frame's set-words are met at every call.
+[[gnu::always_inline]] inline Value* slot_written(Value& cell) {
+    Context* bound = cell.as.word.binding;
+    if (bound && !bound->index && !bound->is_frame) return nullptr;
+    Value* slot = cached_resolve(cell);
+    // A bound word writes into its own context only, never into a parent.
+    if (bound && slot && !(slot >= bound->values && slot < bound->values + bound->count)) return nullptr;
+    return slot;
+}
+
+// Gives value to what the set-word (name, bound to binding) names: into
+// the slot `find_slot` gives, or, for none, the way that may add an entry.
+template <typename FindSlot>
+[[gnu::always_inline]] inline void assign(Symbol* name, Context* binding, Value& value, FindSlot find_slot) {
+    name_on_assignment(name, value);
+    trace_assignment(name, binding);
+    if (Value* slot = find_slot()) {
+        *slot = value;
+    } else {
+        Value word;
+        set_word_symbol(word, TypeId::SetWord, name, binding);
+        set_word_value(word, value);
+    }
+}
+
 // The set-word is the cell at `at` of s; what it evaluates may change the
 // block, so the word's name and binding as they were are what count, and
 // the cell itself only keeps the remembered lookup while it still holds
 // the same word.
 [[gnu::noinline]] void eval_set_word(Value& out, Series* s, int64_t at, const Value& block, int64_t& position) {
-    Symbol* const name = series_values(s)[at].as.word.name;
-    Context* const binding = series_values(s)[at].as.word.binding;
+    Symbol* const name = code_cells(s)[at].as.word.name;
+    Context* const binding = code_cells(s)[at].as.word.binding;
     Value value;
     if (position < s->tail) {
         check_stack();
@@ -222,21 +237,21 @@ void finish_paren(Value& out, Series* s, int64_t index, int64_t position, const 
     } else {
         set_unset(value);
     }
-    name_on_assignment(name, value);
-    trace_assignment(name, binding);
-    Value* cell = at < s->tail ? &series_values(s)[at] : nullptr;
-    bool same = cell && cell->type == TypeId::SetWord && cell->as.word.name == name && cell->as.word.binding == binding;
-    if (Value* slot = same ? assigned_slot(*cell) : nullptr) {
-        *slot = value;
-    } else {
-        Value word;
-        set_word_symbol(word, TypeId::SetWord, name, binding);
-        set_word_value(word, value);
-    }
+    assign(name, binding, value, [&]() -> Value* {
+        Value* cell = at < s->tail ? &code_cells(s)[at] : nullptr;
+        bool same = cell && cell->type == TypeId::SetWord && cell->as.word.name == name && cell->as.word.binding == binding;
+        return same ? slot_written(*cell) : nullptr;
+    });
     out = value;
 }
 
 }  // namespace
+
+Value* assigned_slot(Value& cell) { return slot_written(cell); }
+
+void assign_to_slot(Value* slot, Symbol* name, Context* binding, Value& value) {
+    assign(name, binding, value, [slot] { return slot; });
+}
 
 void eval_body(Value& out, const Value& block) {
     Series* s = block.as.ser.series;
@@ -244,6 +259,20 @@ void eval_body(Value& out, const Value& block) {
     const Value body = block;  // the block's cell may change while it runs
     set_unset(out);
     for (int64_t position = 0; position < s->tail && control_signal == 0;) expression(out, body, s, position);
+}
+
+void eval_body_with_code(Value& out, const Value& block, BlockCode& code) {
+    Series* s = block.as.ser.series;
+    check_stack();
+    const Value body = block;  // the block's cell may change while it runs
+    set_unset(out);
+    for (int64_t position = 0; position < s->tail && control_signal == 0;) {
+        if (code.generation == code_generation) {
+            const int32_t at = kept_statement(code, position);
+            if (at != BlockCode::not_kept && run_kept_statement(out, code, at, body, position)) continue;
+        }
+        expression(out, body, s, position);
+    }
 }
 
 void eval_expr(Value& out, const Value& block, int64_t& position) {
@@ -271,6 +300,28 @@ int64_t eval_block(Value& out, const Value& block, int64_t start, Context* ctx) 
     while (position < s->tail && control_signal == 0) expression(out, body, s, position);
     enter_context(saved);
     return position;
+}
+
+void scan_expressions(Value& out, const Value& block, Scanning scanning, BlockCode* code) {
+    if (!is_evaluable_block(block)) {
+        out = block;
+        return;
+    }
+    const bool want_truthy = scanning == Scanning::Any;
+    const Value subject = block;
+    Value result{};
+    for (int64_t position = value_index(subject); position < subject.as.ser.series->tail;) {
+        eval_next(result, subject, position, code);
+        if (control_signal != 0) {
+            set_none(out);
+            return;
+        }
+        if (is_truthy(result) == want_truthy) {
+            out = want_truthy ? result : none_value();
+            return;
+        }
+    }
+    out = want_truthy ? none_value() : result;
 }
 
 void reduce_block(Value& out, const Value& value) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/context.h"
+#include "core/function.h"
 #include "core/value.h"
 
 namespace qv {
@@ -64,9 +65,27 @@ inline void do_block(Value& out, const Value& block) {
     else
         out = block;
 }
+struct BlockCode;
+// `all` and `any`: evaluates the expressions of the block from its index
+// until one decides, `all` at the first false result (giving none), `any`
+// at the first true one (giving it); past them, `all` gives the last result
+// (none for no expression) and `any` none. A break, return or exit gives
+// none. With the block's form, when given; a value that is not a block or
+// paren is the result.
+void scan_expressions(Value& out, const Value& block, Scanning scanning, BlockCode* code);
 // Evaluates every expression of a block or paren from its index into a new
 // block; other values are returned unchanged.
 void reduce_block(Value& out, const Value& value);
+
+// The operator's native on out and right; the result replaces out.
+[[gnu::noinline]] void call_operator(Value& out, FunctionRecord* op, const Value& right);
+// The slot a set-word cell writes, found by its remembered lookup; null
+// where the assignment takes the way that may add an entry.
+Value* assigned_slot(Value& cell);
+// Gives an evaluated set-word's value (`name`, bound to `binding`) to what
+// it names, as its evaluation does: into that slot, or the other way for
+// none.
+void assign_to_slot(Value* slot, Symbol* name, Context* binding, Value& value);
 
 // Raises `not-defined` for an undefined word (without the report that an
 // evaluated word! prints first).

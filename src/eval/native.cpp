@@ -108,6 +108,12 @@ namespace {
 // The bare natives (see `set_native_row`); they read their arguments
 // through `native_arg` only.
 constexpr const char* bare_native_names[] = {"if", "either", "unless", "all", "any", "not"};
+// The natives that evaluate the expressions of the block they are given.
+struct Scanner {
+    const char* name;
+    Scanning scanning;
+};
+constexpr Scanner scanners[] = {{"all", Scanning::All}, {"any", Scanning::Any}};
 // Natives whose calls take as many arguments as their first one asks for,
 // gathered by the evaluator's own ways (see apply.cpp): never lean.
 constexpr const char* self_gathering_names[] = {"do", "make"};
@@ -123,6 +129,7 @@ constexpr Conditional conditionals[] = {
 
 const char* name_of(const char* name) { return name; }
 const char* name_of(const Conditional& c) { return c.name; }
+const char* name_of(const Scanner& s) { return s.name; }
 
 // The rows of the natives listed above, found once: a row is told by its
 // number (every row given to `set_native_row` is the first of its name).
@@ -145,6 +152,13 @@ Branching branching_of(const FunctionRecord* f, int row) {
     return Branching::None;
 }
 
+Scanning scanning_of(const FunctionRecord* f, int row) {
+    static const auto rows = rows_named(scanners);
+    for (size_t i = 0; i < rows.size(); i++)
+        if (row == rows[i] && f->bare && f->arg_count == 1) return scanners[i].scanning;
+    return Scanning::None;
+}
+
 }  // namespace
 
 bool takes_lean_arguments(const FunctionRecord* f) {
@@ -163,6 +177,7 @@ void set_native_row(FunctionRecord* f, int row) {
               !row_in(row, self_gathering_rows);
     f->bare = f->lean && row_in(row, bare_rows);
     f->branching = known ? branching_of(f, row) : Branching::None;
+    f->scanning = known ? scanning_of(f, row) : Scanning::None;
 }
 
 namespace {

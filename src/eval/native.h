@@ -61,7 +61,8 @@ const Value& function_spec(FunctionRecord* f);
 // few cells of its own, padded with none as a full call pads them. The
 // natives that loops and function bodies call over and over, which read
 // nothing but their fixed arguments, are bare as well: handed those alone.
-// The lean conditionals are told by their `branching`.
+// The lean conditionals are told by their `branching`, `all` and `any` by
+// their `scanning`.
 void set_native_row(FunctionRecord* f, int row);
 constexpr int32_t lean_arg_limit = 3;
 // The fewest slots a native is called with. Natives may read slots of a

@@ -115,7 +115,7 @@ void call_with_path_refinements(Value& out, const Value& callee, const Value& pa
 
 int64_t path_length(const Value& path) { return path.as.ser.series ? path.as.ser.series->tail : 0; }
 
-Value path_segment(const Value& path, int64_t i) { return series_values(path.as.ser.series)[i]; }
+Value path_segment(const Value& path, int64_t i) { return code_cells(path.as.ser.series)[i]; }
 
 Value path_selector(const Value& segment) {
     Value sel = segment;
@@ -136,7 +136,7 @@ const char* selector_text(const Value& selector, const char* otherwise) {
     return name ? name->text : otherwise;
 }
 
-Value* head_word_slot(const Value& path) { return cached_resolve(series_values(path.as.ser.series)[0]); }
+Value* head_word_slot(const Value& path) { return cached_resolve(code_cells(path.as.ser.series)[0]); }
 
 void eval_path_head(Value& out, const Value& path) {
     const Value head = path_segment(path, 0);
@@ -160,7 +160,7 @@ void eval_path_head(Value& out, const Value& path) {
 Context* pair_path_object(const Value& path) {
     Series* s = path.as.ser.series;
     if (!s || s->tail != 2) return nullptr;
-    Value* cells = series_values(s);
+    Value* cells = code_cells(s);
     if (cells[0].type != TypeId::Word || cells[1].type != TypeId::Word) return nullptr;
     const Value* head = cached_resolve(cells[0]);
     return head && head->type == TypeId::Object ? head->as.object : nullptr;
@@ -179,7 +179,7 @@ namespace {
 bool eval_word_headed_path(Value& out, const Value& path, const Value& block, int64_t& position) {
     Series* s = path.as.ser.series;
     if (!s || s->tail == 0) return false;
-    Value* cells = series_values(s);
+    Value* cells = code_cells(s);
     if (cells[0].type != TypeId::Word) return false;
     const Value* head = cached_resolve(cells[0]);
     if (!head) return false;

@@ -81,21 +81,27 @@ inline uint64_t lookup_key_in(const Value& cell) {
 inline Value* cached_resolve(Value& cell) { return resolve_word(cell); }
 #endif
 
+// What a word cell that stands after an expression names: looked up from
+// the current context (not by its binding). Null for nothing.
+inline Value* operator_slot(Value& word) {
+    Context* bound = word.as.word.binding;
+    return !bound || bound == current_context ? cached_resolve(word)
+                                              : word_cache::table_lookup(current_context, word.as.word.name);
+}
+
 // The slot of the operator a word cell names when it stands after an
-// expression: looked up from the current context (not by its binding),
-// infix natives only; null for anything else.
+// expression, as `operator_slot` finds it: infix natives only; null for
+// anything else.
 inline const Value* infix_operator_at(Value& cell) {
     if (cell.type != TypeId::Word) return nullptr;
-    Context* bound = cell.as.word.binding;
-    Value* slot = !bound || bound == current_context ? cached_resolve(cell)
-                                                     : word_cache::table_lookup(current_context, cell.as.word.name);
+    const Value* slot = operator_slot(cell);
     return slot && is_infix_native(*slot) ? slot : nullptr;
 }
 
 // The operand at `at` (inside s) when it is a value that stands for itself
 // or a word holding no function: where it is. Null for anything else.
 inline const Value* plain_operand_at(Series* s, int64_t at) {
-    Value& cell = series_values(s)[at];
+    Value& cell = code_cells(s)[at];
     if (cell.type != TypeId::Word) return evaluates_to_itself(cell.type) ? &cell : nullptr;
     const Value* value = cached_resolve(cell);
     return value && !is_any_function(value->type) ? value : nullptr;
@@ -108,7 +114,7 @@ inline const Value* plain_operand_at(Series* s, int64_t at) {
 // operator that needs more (its slot): `position` is then at that cell.
 [[gnu::always_inline]] inline const Value* plain_operators(Value& out, Series* s, TypeId type, int64_t& position) {
     while (position < s->tail) {
-        const Value* op = infix_operator_at(series_values(s)[position]);
+        const Value* op = infix_operator_at(code_cells(s)[position]);
         if (!op) return nullptr;
         const int64_t at = position + 1;
         const Value* operand = at < s->tail ? plain_operand_at(s, at) : nullptr;

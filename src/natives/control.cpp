@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "eval/block_code.h"
 #include "eval/eval.h"
 #include "eval/native.h"
 #include "natives/args.h"
@@ -21,32 +22,6 @@ void conditional(Value& out, bool taken, const Value& branch) {
         do_block(out, branch);
     else
         set_none(out);
-}
-
-// all and any evaluate the expressions of the block from its position until
-// one decides: for all the first false result (giving none), for any the
-// first true one (giving it). A break, return or exit gives none.
-void scan_expressions(Value& out, const Value& block, bool want_truthy) {
-    if (!is_evaluable_block(block)) {
-        out = block;
-        return;
-    }
-    Value subject = block;
-    Value result{};
-    for (int64_t pos = value_index(subject); before_tail(subject, pos);) {
-        eval_expr(result, subject, pos);
-        if (control_signal != 0) {
-            set_none(out);
-            return;
-        }
-        if (is_truthy(result) == want_truthy) {
-            out = want_truthy ? result : none_value();
-            return;
-        }
-    }
-    // all: every result was true and the last one stands (none when there
-    // was none); any: nothing was true.
-    out = want_truthy ? none_value() : result;
 }
 
 // The word integer and the word integer! both name the datatype integer!
@@ -100,9 +75,19 @@ void native_unless(Value& out, Value* args, int count) {
     conditional(out, !is_truthy(native_arg(args, count, 0)), native_arg(args, count, 1));
 }
 
-void native_all(Value& out, Value* args, int count) { scan_expressions(out, native_arg(args, count, 0), false); }
+namespace {
 
-void native_any(Value& out, Value* args, int count) { scan_expressions(out, native_arg(args, count, 0), true); }
+// With the form kept for the block, when one holds.
+void scan(Value& out, const Value& block, Scanning scanning) {
+    BlockForm form(is_evaluable_block(block) ? block.as.ser.series : nullptr);
+    scan_expressions(out, block, scanning, form.get());
+}
+
+}  // namespace
+
+void native_all(Value& out, Value* args, int count) { scan(out, native_arg(args, count, 0), Scanning::All); }
+
+void native_any(Value& out, Value* args, int count) { scan(out, native_arg(args, count, 0), Scanning::Any); }
 
 // Condition, branch, condition, branch... A branch is one value and is
 // skipped unevaluated when its condition fails; a condition with no branch

@@ -1,6 +1,7 @@
 // Loops over the elements of a series: foreach, remove-each, forall and
 // forskip.
 #include "core/series.h"
+#include "eval/block_code.h"
 #include "natives/args.h"
 #include "natives/loops.h"
 
@@ -32,11 +33,12 @@ struct LoopWords {
 
 void foreach_char(Value& result, WordSlot& word, const Value& text, const Value& body) {
     const Series* s = text.as.ser.series;
+    RepeatedBlock rounds(body);
     LoopBudget budget;
     for (int64_t pos = value_index(text); pos < s->tail && budget.take(); pos++) {
         Value c{};
         word.assign(set_char(c, uint8_t(series_text(s)[pos])));
-        do_block(result, body);
+        rounds.run(result);
         if (loop_interrupted()) return;
     }
 }
@@ -50,6 +52,7 @@ constexpr int64_t elements_fetched_ahead = 64;
 // tail get none.
 void foreach_group(Value& result, LoopWords& words, const Value& block, const Value& body) {
     const Series* s = block.as.ser.series;
+    RepeatedBlock rounds(body);
     LoopBudget budget;
     for (int64_t pos = value_index(block); pos < s->tail && budget.take(); pos += words.count) {
         fetch_cell_ahead(series_values(s) + pos, elements_fetched_ahead);
@@ -57,7 +60,7 @@ void foreach_group(Value& result, LoopWords& words, const Value& block, const Va
             Value element = pos + k < s->tail ? series_values(s)[pos + k] : none_value();
             words.slots[k].assign(element);
         }
-        do_block(result, body);
+        rounds.run(result);
         if (loop_interrupted()) return;
     }
 }
@@ -79,9 +82,10 @@ void walk_series(Value& out, const Value& word, int64_t step, const Value& body)
     if (!start) return;
     Value saved = *start;
     Value result{};
+    RepeatedBlock rounds(body);
     LoopBudget budget;
     while (walk_continues(slot.find()) && budget.take()) {
-        do_block(result, body);
+        rounds.run(result);
         if (loop_interrupted()) break;
         Value* now = slot.find();
         if (!now || !is_walkable(*now)) break;
@@ -120,10 +124,11 @@ void native_remove_each(Value& out, Value* args, int count) {
     if (data.type == TypeId::Block && data.as.ser.series && is_name_word(word)) {
         Series* s = data.as.ser.series;
         WordSlot slot(word);
+        RepeatedBlock rounds(body);
         Value test{};
         for (int64_t pos = value_index(data); pos < s->tail;) {
             slot.assign(series_values(s)[pos]);
-            do_block(test, body);
+            rounds.run(test);
             if (loop_interrupted()) break;
             if (is_truthy(test))
                 series_remove(s, pos, 1);

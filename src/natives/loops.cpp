@@ -6,6 +6,7 @@
 #include "core/compare.h"
 #include "core/error.h"
 #include "core/series.h"
+#include "eval/block_code.h"
 #include "natives/args.h"
 #include "natives/arith.h"
 
@@ -77,10 +78,11 @@ bool counter_advanced(const Value& next, const Value& before, bool descending) {
 void count_by_values(Value& result, WordSlot& word, Value counter, const Value& end, const Value& step,
                      const Value& body) {
     bool descending = is_negative_step(step);
+    RepeatedBlock rounds(body);
     LoopBudget budget;
     while (!counter_done(compare_values(counter, end), descending) && budget.take()) {
         word.assign(counter);
-        do_block(result, body);
+        rounds.run(result);
         if (loop_interrupted()) return;
         Value next{};
         arith_op(next, counter, step, ArithOp::Add);
@@ -99,10 +101,11 @@ void count_by_positions(Value& result, WordSlot& word, Value position, const Val
     if (step.type != TypeId::Integer || step.as.integer == 0) return;
     bool descending = step.as.integer < 0;
     int64_t last = value_index(end);
+    RepeatedBlock rounds(body);
     LoopBudget budget;
     while (position_in_range(position.as.ser.index, last, descending) && budget.take()) {
         word.assign(position);
-        do_block(result, body);
+        rounds.run(result);
         if (loop_interrupted()) return;
         position.as.ser.index = wrap_add(position.as.ser.index, step.as.integer);
     }
@@ -112,11 +115,11 @@ void count_by_positions(Value& result, WordSlot& word, Value position, const Val
 
 void native_loop(Value& out, Value* args, int count) {
     int64_t rounds = count_of(native_arg(args, count, 0));
-    Value body = native_arg(args, count, 1);
+    RepeatedBlock body(native_arg(args, count, 1));
     Value result{};
     LoopBudget budget;
     for (int64_t i = 0; i < rounds && budget.take(); i++) {
-        do_block(result, body);
+        body.run(result);
         if (loop_interrupted()) break;
     }
     out = result;
@@ -125,14 +128,14 @@ void native_loop(Value& out, Value* args, int count) {
 void native_repeat(Value& out, Value* args, int count) {
     const Value& word = native_arg(args, count, 0);
     int64_t rounds = count_of(native_arg(args, count, 1));
-    Value body = native_arg(args, count, 2);
     Value result{};
     if (is_name_word(word)) {
         WordSlot slot(word);
+        RepeatedBlock body(native_arg(args, count, 2));
         LoopBudget budget;
         for (int64_t i = 1; i <= rounds && budget.take(); i++) {
             slot.assign(integer_value(i));
-            do_block(result, body);
+            body.run(result);
             if (loop_interrupted()) break;
         }
     }
@@ -158,16 +161,16 @@ void native_for(Value& out, Value* args, int count) {
 }
 
 void native_while(Value& out, Value* args, int count) {
-    Value condition = native_arg(args, count, 0);
-    Value body = native_arg(args, count, 1);
+    RepeatedBlock condition(native_arg(args, count, 0));
+    RepeatedBlock body(native_arg(args, count, 1));
     Value result{};
     Value test{};
     LoopBudget budget;
     for (;;) {
-        do_block(test, condition);
+        condition.run(test);
         // A break in the condition is not ours: it ends this loop and goes on out.
         if (control_signal != 0 || !is_truthy(test) || !budget.take()) break;
-        do_block(result, body);
+        body.run(result);
         if (loop_interrupted()) break;
     }
     out = result;
@@ -177,11 +180,12 @@ namespace {
 
 // Runs body until the loop is broken or the budget runs out, or, when
 // `until_truthy`, until body gives a truthy result; the last result.
-void run_body(Value& out, const Value body, bool until_truthy) {
+void run_body(Value& out, const Value& block, bool until_truthy) {
+    RepeatedBlock body(block);
     Value result{};
     LoopBudget budget;
     while (budget.take()) {
-        do_block(result, body);
+        body.run(result);
         if (loop_interrupted() || (until_truthy && is_truthy(result))) break;
     }
     out = result;

@@ -111,9 +111,10 @@ bool is_plain_or_get_word(TypeId t) { return t == TypeId::Word || t == TypeId::G
 SpecNames add_fields(Context* object, const Value& spec) {
     SpecNames met{context_name_bits(object), value_index(spec) > 0 ? ~uint64_t(0) : 0};
     Series* s = spec.as.ser.series;
+    Value* items = series_values(s);  // set-words are bound to the object
     int named = 0;
     for (int64_t i = value_index(spec); i < s->tail; i++) {
-        Value& item = series_values(s)[i];
+        Value& item = items[i];
         if (is_plain_or_get_word(item.type)) {
             if (const Symbol* name = item.as.word.name) met.other_words |= name_bit(name);
             continue;

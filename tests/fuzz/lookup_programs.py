@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Random programs that rebind, redefine and reshape what their words name,
 run by the interpreter and by its plain-lookup build (every word looked up
-afresh, no routes): the two must print the same, or a remembered lookup or
-route has gone stale.
+afresh, no routes, no forms kept for loop bodies): the two must print the
+same, or a remembered lookup, route or kept form has gone stale.
 
 Usage: lookup_programs.py INTERPRETER PLAIN_INTERPRETER [--programs N] [--seed S]
 A program that tells them apart is kept under the temporary directory
@@ -29,6 +29,9 @@ BIND_TARGETS = OBJECTS + ["'a", "'b"]
 FIELDS = ["a", "b", "s/a"]      # s: an object inside the object, when it has one
 NEW = ["n0", "n1", "n2"]        # names that only `to-word` brings in
 OPERATORS = ["+", "-", "*"]
+# Operators in the statements of loop bodies: those with a shortcut for two
+# numbers, and one without.
+LOOP_OPERATORS = ["+", "-", "*", "//", "=", "<>", "<", ">", "<=", ">=", "/"]
 
 # Every name holds something to begin with; each statement's value is
 # shown, or the id of the error it raised.
@@ -38,7 +41,8 @@ f0: func [x] [x + a] f1: func [x y] [f0 x + y] f2: func [x /r z] [either r [f1 x
 g: :f1
 o: make object! [a: 4 b: 5 s: make object! [a: 7] m: func [x] [a + x]] p: make o [a: 6]
 k0: [a + 1] k1: [b * 2] c0: [a] c1: [b + 1]
-zz-plus: :+ zz-minus: :- zz-head: :head zz-tail: :tail zz-either: :either
+zz-plus: :+ zz-minus: :- zz-head: :head zz-tail: :tail zz-either: :either zz-if: :if zz-unless: :unless
+zz-all: :all
 zz-show: func [zz-code /local zz-r] [
     set/any 'zz-r try zz-code
     either error? get/any 'zz-r [print ["error" get in disarm get/any 'zz-r 'id]] [print mold get/any 'zz-r]
@@ -164,6 +168,8 @@ class Program:
             lambda: f"{self.pick(['+', '-'])}: :zz-{self.pick(['plus', 'minus'])} "
                     f"zz-v: {top(2)} +: :zz-plus -: :zz-minus zz-v",
             lambda: f"repeat i 3 [{self.assignment(2, ['i'], FUNCTIONS, methods=True)}]",
+            self.loop,
+            self.loop,
             # A built-in that append's body uses, swapped while it runs.
             lambda: f"{self.pick(['head: :zz-tail', 'tail: :zz-head', 'either: :if'])} "
                     f"zz-v: append {self.pick(CODE + LEAVES)} [{self.leaf()}] "
@@ -172,6 +178,49 @@ class Program:
             lambda: f"{self.pick(FUNCTIONS)} {top(1)} {top(1)}",
             lambda: f"{self.pick(FUNCTIONS)} {top(1)} {top(1)}",
             lambda: f"{self.pick(OBJECTS)}/m {top(1)}",
+        ]
+        return self.pick(forms)()
+
+    # A loop whose body holds statements that loops keep forms of (plain
+    # arithmetic, conditionals) among statements that change what those
+    # read: their code, their operators, the words they name.
+    def loop(self):
+        body = " ".join(self.loop_statement() for _ in range(self.rng.randint(1, 4)))
+        restore = "+: :zz-plus -: :zz-minus if: :zz-if either: :zz-either all: :zz-all"
+        rounds = self.rng.randint(1, 4)
+        loop = self.pick([
+            f"repeat i {rounds} [{body}]",
+            f"i: 0 while [{self.pick(['all', 'any'])} [i < {rounds} {self.arithmetic(1)}]] [i: i + 1 {body}]",
+        ])
+        return f"zz-v: try [{loop}] {restore} zz-v"
+
+    def arithmetic(self, depth):
+        r = self.rng
+        if depth <= 0 or r.random() < 0.3:
+            return self.pick([str(r.randint(0, 9)), "1.5", "i"] + VALUES)
+        a, b = self.arithmetic(depth - 1), self.arithmetic(depth - 1)
+        form = f"{a} {self.pick(LOOP_OPERATORS)} {b}"
+        return f"({form})" if self.chance(0.5) else form
+
+    def loop_statement(self):
+        code = self.pick(CODE)
+        plain = lambda: f"{self.pick(VALUES)}: {self.arithmetic(3)}"
+        forms = [
+            plain,
+            plain,
+            lambda: f"{self.pick(['if', 'unless'])} {self.arithmetic(2)} [{plain()}]",
+            lambda: f"either {self.arithmetic(2)} [{plain()}] [{self.arithmetic(2)}]",
+            lambda: f"if {self.arithmetic(1)} [{self.pick(['break', 'append ' + code + ' [' + plain() + ']'])}]",
+            lambda: f"append {code} [{plain()}]",
+            lambda: f"poke {code} 1 {self.pick(['1', chr(39) + self.pick(VALUES), '(a * 2)'])}",
+            lambda: f"clear {code}",
+            lambda: f"do {code}",
+            lambda: f"loop 2 {code}",
+            lambda: f"{self.pick(['+', '-'])}: :zz-{self.pick(['plus', 'minus'])}",
+            lambda: f"{self.pick(['if: :zz-unless', 'either: :zz-if', 'all: :any'])}",
+            lambda: f"{self.pick(['all', 'any'])} [{plain()} {self.arithmetic(2)}]",
+            lambda: f"{self.pick(VALUES)}: {self.pick([':zz-head', '[1 2]', 'none', '2.5'])}",
+            lambda: f"bind {code} {self.pick(BIND_TARGETS)}",
         ]
         return self.pick(forms)()
 

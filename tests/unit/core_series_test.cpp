@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/alloc.h"
 #include "core/series.h"
@@ -238,4 +239,52 @@ TEST(CoreSeries, SeriesOfABatchStayApartAndGrowOnTheirOwn) {
         EXPECT_EQ(text(texts[i]), expected);
         EXPECT_TRUE(terminated(texts[i]));
     }
+}
+
+namespace {
+
+// A watched block of four integers.
+Series* watched_block() {
+    Series* s = series_new(SeriesKind::Values, 4);
+    Value v;
+    for (int i = 0; i < 4; i++) series_append_value(s, set_integer(v, i));
+    s->watched = true;
+    return s;
+}
+
+}  // namespace
+
+TEST(CoreSeries, WhateverMayChangeAWatchedBlockDropsTheKeptForms) {
+    const std::pair<const char*, void (*)(Series*)> changes[] = {
+        {"append", [](Series* s) { series_append_value(s, none_value()); }},
+        {"insert", [](Series* s) { series_insert(s, 1, none_value()); }},
+        {"remove", [](Series* s) { series_remove(s, 0, 1); }},
+        {"replace", [](Series* s) { series_replace(s, 1, 1, series_values(static_cast<const Series*>(s)), 1); }},
+        {"truncate", [](Series* s) { series_truncate(s, 2); }},
+        {"grow", [](Series* s) { series_reserve(s, 100); }},
+        {"take cells", [](Series* s) { series_values(s)[0] = none_value(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        Series* s = watched_block();
+        const uint64_t before = code_generation;
+        change(s);
+        EXPECT_NE(code_generation, before) << name;
+        EXPECT_FALSE(s->watched) << name;
+        // Once dropped, changes cost nothing more until a form is made again.
+        const uint64_t after = code_generation;
+        change(s);
+        EXPECT_EQ(code_generation, after) << name;
+    }
+}
+
+TEST(CoreSeries, ReadingAWatchedBlockKeepsTheKeptForms) {
+    Series* s = watched_block();
+    const uint64_t before = code_generation;
+    const Series* readable = s;
+    EXPECT_EQ(series_values(readable)[2].as.integer, 2);
+    EXPECT_EQ(code_cells(s)[3].as.integer, 3);
+    series_reserve(s, 2);  // room enough already: nothing moves
+    series_truncate(s, 10);
+    EXPECT_EQ(code_generation, before);
+    EXPECT_TRUE(s->watched);
 }

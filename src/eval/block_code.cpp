@@ -1,0 +1,452 @@
+#include "eval/block_code.h"
+
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
+#include "core/stack_guard.h"
+#include "eval/branching.h"
+#include "eval/diagnostics.h"
+#include "eval/eval.h"
+#include "eval/number_ops.h"
+#include "eval/word_cache.h"
+
+namespace qv {
+
+using number_ops::NumberOp;
+
+namespace {
+
+// Parens nest at most this deep in a statement; the values pushed at once
+// are one more than that.
+constexpr int max_paren_depth = 6;
+
+// How many forms are made of one block: one whose forms keep being dropped
+// (as it, or another watched series, keeps changing) is left to the
+// evaluator from then on.
+constexpr uint8_t max_forms_made = 32;
+
+// The two bytes a value starts with: its type and flags (for a native, its
+// operator bits).
+uint16_t head_of(const Value& v) {
+    uint16_t head;
+    std::memcpy(&head, &v, sizeof head);
+    return head;
+}
+
+// The step an operator takes, by the shortcut its native has.
+StepKind operator_step(uint8_t number_op) {
+    constexpr StepKind by_shortcut[] = {
+        StepKind::Operator, StepKind::Add,     StepKind::Subtract, StepKind::Multiply,      StepKind::Remainder,
+        StepKind::Equal,    StepKind::NotEqual, StepKind::Lesser,  StepKind::Greater,       StepKind::LesserOrEqual,
+        StepKind::GreaterOrEqual,
+    };
+    static_assert(std::size(by_shortcut) == size_t(NumberOp::GreaterOrEqual) + 1, "a step for every shortcut");
+    return number_op < std::size(by_shortcut) ? by_shortcut[number_op] : StepKind::Operator;
+}
+
+// Reads the statements a form keeps out of the cells of its block.
+class StatementReader {
+public:
+    explicit StatementReader(BlockCode& code) : code_(code), s_(code.series), cells_(code_cells(s_)) {}
+
+    // The statement at `position`, or `not_kept`.
+    int32_t read(int64_t position) {
+        Statement st{};
+        st.first_step = int32_t(code_.steps.size());
+        if (cells_[position].type == TypeId::SetWord)
+            st.set_word = &cells_[position++];
+        else if (!native_head(st, position))
+            return give_up(st);
+        if (position >= s_->tail) return give_up(st);
+        const bool read = st.kind == StatementKind::Scan ? block_at(position) : expression(s_, false, position, 0);
+        if (!read) return give_up(st);
+        st.end = position;
+        if (st.kind == StatementKind::Conditional && !branches(st, position)) return give_up(st);
+        if (position < s_->tail && cells_[position].type == TypeId::Word) st.after = &cells_[position];
+        st.step_count = int32_t(code_.steps.size()) - st.first_step;
+        code_.statements.push_back(st);
+        return int32_t(code_.statements.size()) - 1;
+    }
+
+private:
+    int32_t give_up(const Statement& st) {
+        code_.steps.resize(size_t(st.first_step));
+        return BlockCode::not_kept;
+    }
+
+    // A word naming a conditional native, or `all` or `any`, moves position
+    // past it; any other word or value is left for a plain statement. False
+    // for a word naming another function.
+    bool native_head(Statement& st, int64_t& position) {
+        Value& cell = cells_[position];
+        if (cell.type != TypeId::Word) return true;
+        const Value* value = cached_resolve(cell);
+        if (!value || !is_any_function(value->type)) return true;
+        FunctionRecord* f = value->as.fn;
+        if (value->type != TypeId::Native || !f || !f->lean) return false;
+        if (f->branching != Branching::None)
+            st.kind = StatementKind::Conditional;
+        else if (f->scanning != Scanning::None)
+            st.kind = StatementKind::Scan;
+        else
+            return false;
+        st.head = &cell;
+        st.head_native = f;
+        position++;
+        return true;
+    }
+
+    // A block with a series, not this block.
+    bool block_at(int64_t& position) {
+        const Value& cell = cells_[position];
+        if (cell.type != TypeId::Block || !cell.as.ser.series || cell.as.ser.series == s_) return false;
+        position++;
+        return true;
+    }
+
+    // A conditional's branches: blocks with series, neither this block nor
+    // followed by a refinement.
+    bool branches(const Statement& st, int64_t& position) {
+        const int64_t count = branch_count(st.head_native->branching);
+        if (position + count > s_->tail) return false;
+        for (int64_t i = 0; i < count; i++)
+            if (!block_at(position)) return false;
+        return position >= s_->tail || cells_[position].type != TypeId::Refinement;
+    }
+
+    // A value then the infix operators after it, each with its operand, as
+    // far as the cells now read so.
+    bool expression(Series* s, bool in_paren, int64_t& position, int depth) {
+        if (!operand(s, in_paren, position, depth)) return false;
+        Value* cells = code_cells(s);
+        while (position < s->tail && infix_operator_at(cells[position])) {
+            Step step{};
+            step.cell = &cells[position++];
+            step.kind = StepKind::Operator;
+            if (position >= s->tail) return false;
+            if (Value& right = cells[position]; lone_operand(right, step.operand_kind)) {
+                step.operand = &right;
+                step.in_paren = in_paren;
+                step.series = s;
+                step.position = position++;
+            } else {
+                step.operand_kind = Operand::Pushed;
+                if (!operand(s, in_paren, position, depth)) return false;
+                const Step& last = code_.steps.back();  // its value is the operand's last
+                step.in_paren = last.in_paren;
+                step.series = last.series;
+                step.position = last.position;
+            }
+            code_.steps.push_back(step);
+        }
+        return true;
+    }
+
+    // Whether a cell is an operand taken where it stands: a word holding no
+    // function, or a cell that stands for itself.
+    static bool lone_operand(Value& cell, Operand& kind) {
+        if (cell.type == TypeId::Word) {
+            const Value* value = cached_resolve(cell);
+            kind = Operand::Word;
+            return value && !is_any_function(value->type);
+        }
+        kind = Operand::Itself;
+        return evaluates_to_itself(cell.type);
+    }
+
+    // A lone operand pushed, or a paren holding one expression and nothing
+    // else.
+    bool operand(Series* s, bool in_paren, int64_t& position, int depth) {
+        Value& cell = code_cells(s)[position];
+        if (cell.type == TypeId::Paren) {
+            Series* inner = cell.as.ser.series;
+            if (!inner || inner->tail == 0 || depth == max_paren_depth || inner == s) return false;
+            int64_t at = 0;
+            if (!expression(inner, true, at, depth + 1) || at != inner->tail) return false;
+            inner->watched = true;
+            position++;
+            return true;
+        }
+        Operand kind;
+        if (!lone_operand(cell, kind)) return false;
+        Step step{};
+        step.cell = &cell;
+        step.kind = kind == Operand::Word ? StepKind::Word : StepKind::Itself;
+        step.in_paren = in_paren;
+        step.series = s;
+        step.position = position++;
+        code_.steps.push_back(step);
+        return true;
+    }
+
+    BlockCode& code_;
+    Series* const s_;
+    Value* const cells_;
+};
+
+// Where the evaluator would note that it is after a step's value.
+void note(const Step& step, const Value& block) {
+    note_eval_position(step.series, step.in_paren ? TypeId::Paren : block.type, step.position);
+}
+
+// Looks up the statement's words anew, under the present key.
+void find_slots(Statement& st, Step* steps) {
+    st.found = true;
+    for (Step* step = steps; step < steps + st.step_count; step++) {
+        if (step->kind == StepKind::Itself) continue;
+        if (step->kind == StepKind::Word) {
+            step->slot = cached_resolve(*step->cell);
+            st.found = st.found && step->slot;
+            continue;
+        }
+        step->slot = operator_slot(*step->cell);
+        if (step->slot && is_infix_native(*step->slot)) {
+            step->head = head_of(*step->slot);
+            step->kind = operator_step(step->slot->flags & number_op_bits);
+        }
+        step->right = step->operand_kind == Operand::Word     ? cached_resolve(*step->operand)
+                      : step->operand_kind == Operand::Itself ? step->operand
+                                                              : nullptr;
+        st.found = st.found && step->slot && (step->right || step->operand_kind == Operand::Pushed);
+    }
+    st.set_slot = st.set_word ? assigned_slot(*st.set_word) : nullptr;
+    if (st.head) {
+        st.head_slot = cached_resolve(*st.head);
+        st.found = st.found && st.head_slot;
+    }
+    st.after_slot = st.after ? operator_slot(*st.after) : nullptr;
+    st.key = LookupKey::now();
+}
+
+// An operator step on the last value pushed and its operand; out of the
+// shortcut's way (given by `code`), the operator's native. False when the
+// operator's word names another value now, or its operand word a function.
+template <NumberOp code>
+[[gnu::always_inline]] inline bool apply(Value*& top, const Step& step, const Value& block) {
+    const Value& op = *step.slot;
+    if (code == NumberOp::None ? !is_infix_native(op) : head_of(op) != step.head) return false;
+    const bool pushed = step.operand_kind == Operand::Pushed;
+    const Value& right = pushed ? top[-1] : *step.right;
+    Value& left = pushed ? top[-2] : top[-1];
+    const uint8_t shortcut = code == NumberOp::None ? op.flags & number_op_bits : uint8_t(code);
+    if (!number_op(left, shortcut, left, right)) {
+        if (step.operand_kind == Operand::Word && is_any_function(right.type)) return false;
+        note(step, block);
+        call_operator(left, op.as.fn, right);
+    }
+    if (pushed) top--;
+    return true;
+}
+
+// Works out the steps into `value`; false when something met is not what
+// the statement was read for (nothing is done then). Each step goes on to
+// the next from a jump of its own, which the processor learns to foresee
+// better than one jump shared by all.
+bool work_out(Value& value, const Statement& st, const Step* steps, const Value& block) {
+    static constexpr void* by_kind[] = {
+        &&itself, &&word, &&add, &&subtract, &&multiply, &&remainder, &&equal, &&not_equal, &&lesser, &&greater,
+        &&lesser_or_equal, &&greater_or_equal, &&other,
+    };
+    static_assert(std::size(by_kind) == size_t(StepKind::Operator) + 1, "a way for every step");
+    Value values[max_paren_depth + 2];
+    Value* top = values;
+    const Step* step = steps;
+    const Step* const end = steps + st.step_count;
+#define QV_NEXT_STEP                                \
+    if (++step == end) goto done;                  \
+    goto* by_kind[size_t(step->kind)]
+#define QV_OPERATOR_STEP(label, code)                              \
+    label:                                                        \
+    if (!apply<NumberOp::code>(top, *step, block)) return false; \
+    QV_NEXT_STEP;
+    goto* by_kind[size_t(step->kind)];
+itself:
+    *top++ = *step->cell;
+    QV_NEXT_STEP;
+word:
+    if (is_any_function(step->slot->type)) return false;
+    *top++ = *step->slot;
+    QV_NEXT_STEP;
+    QV_OPERATOR_STEP(add, Add)
+    QV_OPERATOR_STEP(subtract, Subtract)
+    QV_OPERATOR_STEP(multiply, Multiply)
+    QV_OPERATOR_STEP(remainder, Remainder)
+    QV_OPERATOR_STEP(equal, Equal)
+    QV_OPERATOR_STEP(not_equal, NotEqual)
+    QV_OPERATOR_STEP(lesser, Lesser)
+    QV_OPERATOR_STEP(greater, Greater)
+    QV_OPERATOR_STEP(lesser_or_equal, LesserOrEqual)
+    QV_OPERATOR_STEP(greater_or_equal, GreaterOrEqual)
+    QV_OPERATOR_STEP(other, None)
+#undef QV_OPERATOR_STEP
+#undef QV_NEXT_STEP
+done:
+    value = values[0];
+    return true;
+}
+
+// The table of forms, by the address of their block: one a slot, a new
+// one taking the place of another.
+constexpr size_t table_bits = 12;
+BlockCode* table[size_t(1) << table_bits];
+
+BlockCode*& table_slot(const Series* s) {
+    return table[(uint64_t(reinterpret_cast<uintptr_t>(s)) >> 4) * 0x9e3779b97f4a7c15ull >> (64 - table_bits)];
+}
+
+bool holds(const BlockCode* code, const Series* s) {
+    return code && code->series == s && code->generation == code_generation && code->reclaims == reclaim_count;
+}
+
+void drop(BlockCode*& slot) {
+    BlockCode* code = slot;
+    slot = nullptr;
+    if (code->users == 0)
+        delete code;
+    else
+        code->dropped = true;
+}
+
+// A form taken while a block runs (none when the block gets no more).
+class Taken {
+public:
+    explicit Taken(Series* s) : code_(take_code(s)) {}
+    ~Taken() {
+        if (code_) let_go(code_);
+    }
+    Taken(const Taken&) = delete;
+    Taken& operator=(const Taken&) = delete;
+    BlockCode* get() const { return code_; }
+
+private:
+    BlockCode* code_;
+};
+
+// A conditional's branch, run with its form.
+void run_branch(Value& out, const Value& branch) {
+    const Value body = branch;
+    Taken code(body.as.ser.series);
+    if (code.get())
+        eval_body_with_code(out, body, *code.get());
+    else
+        eval_body(out, body);
+}
+
+// `all` or `any` on the block just before `position`, with its form.
+void run_scan(Value& out, Scanning scanning, const Value& block, int64_t position) {
+    Series* s = block.as.ser.series;
+    note_eval_position(s, block.type, position - 1);
+    const Value scanned = code_cells(s)[position - 1];
+    Taken code(scanned.as.ser.series);
+    scan_expressions(out, scanned, scanning, code.get());
+}
+
+// Gives a plain statement's value to its set-word: in place, unless the
+// value is a function (which is named after the word) or assignments are
+// traced.
+void assign(const Statement& st, Value& value) {
+    if (st.set_slot && !is_any_function(value.type) && !assignments_traced)
+        *st.set_slot = value;
+    else
+        assign_to_slot(st.set_slot, st.set_word->as.word.name, st.set_word->as.word.binding, value);
+}
+
+}  // namespace
+
+int32_t read_statement(BlockCode& code, int64_t position) { return StatementReader(code).read(position); }
+
+bool run_kept_statement(Value& out, BlockCode& code, int32_t at, const Value& block, int64_t& position) {
+    Statement& st = code.statements[size_t(at)];
+    Step* const steps = code.steps.data() + st.first_step;
+    if (!(st.key == LookupKey::now())) find_slots(st, steps);
+    if (!st.found || (st.after_slot && is_infix_native(*st.after_slot))) return false;
+    if (st.head && !(st.head_slot->type == TypeId::Native && st.head_slot->as.fn == st.head_native)) return false;
+    // What runs below may drop the form and its statements.
+    if (st.kind == StatementKind::Scan) {
+        const Scanning scanning = st.head_native->scanning;
+        position = st.end;
+        run_scan(out, scanning, block, position);
+        operators_after(out, block, block.as.ser.series, position);
+        return true;
+    }
+    Value value;
+    if (!work_out(value, st, steps, block)) return false;
+    if (st.kind == StatementKind::Conditional) {
+        const Branching branching = st.head_native->branching;
+        position = st.end;
+        take_branch(out, branching, value, block, position, run_branch);
+        operators_after(out, block, block.as.ser.series, position);
+        return true;
+    }
+    note(steps[st.step_count - 1], block);
+    if (st.set_word) assign(st, value);
+    out = value;
+    position = st.end;
+    return true;
+}
+
+BlockCode::BlockCode(Series* s)
+    : series(s), generation(code_generation), reclaims(reclaim_count), statement_at(size_t(s->tail), untried) {
+    s->watched = true;
+}
+
+BlockCode* take_code(Series* s) {
+    BlockCode*& slot = table_slot(s);
+    if (!holds(slot, s)) {
+        if (s->forms_made == max_forms_made) return nullptr;
+        s->forms_made++;
+        if (slot) drop(slot);
+        slot = new BlockCode(s);
+    }
+    slot->users++;
+    return slot;
+}
+
+void let_go(BlockCode* code) {
+    if (--code->users == 0 && code->dropped) delete code;
+}
+
+BlockForm::BlockForm(Series* s) : code_(holds(table_slot(s), s) ? table_slot(s) : nullptr) {
+    if (code_) code_->users++;
+}
+
+BlockForm::~BlockForm() {
+    if (code_) let_go(code_);
+}
+
+void eval_next(Value& out, const Value& block, int64_t& position, BlockCode* code) {
+    if (code && code->generation == code_generation && position >= 0 && position < block.as.ser.series->tail) {
+        const int32_t at = kept_statement(*code, position);
+        if (at != BlockCode::not_kept && run_kept_statement(out, *code, at, block, position)) return;
+    }
+    eval_expr(out, block, position);
+}
+
+RepeatedBlock::RepeatedBlock(const Value& block) : block_(block) {
+#ifndef QV_PLAIN_LOOKUPS  // the build that evaluates everything afresh keeps no forms
+    if (is_evaluable_block(block_)) code_ = take_code(block_.as.ser.series);
+#endif
+}
+
+RepeatedBlock::~RepeatedBlock() {
+    if (code_) let_go(code_);
+}
+
+void RepeatedBlock::run(Value& out) {
+    if (code_ && code_->generation != code_generation) {
+        let_go(code_);
+        code_ = take_code(block_.as.ser.series);
+    }
+    if (!code_) {
+        do_block(out, block_);
+        return;
+    }
+    eval_body_with_code(out, block_, *code_);
+    if (code_->statements.empty()) {  // the evaluator alone runs such a body from now on
+        let_go(code_);
+        code_ = nullptr;
+    }
+}
+
+}  // namespace qv
