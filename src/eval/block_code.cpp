@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 
 #include "core/stack_guard.h"
 #include "eval/branching.h"
@@ -12,8 +11,6 @@
 #include "eval/word_cache.h"
 
 namespace qv {
-
-using number_ops::NumberOp;
 
 namespace {
 
@@ -32,17 +29,6 @@ uint16_t head_of(const Value& v) {
     uint16_t head;
     std::memcpy(&head, &v, sizeof head);
     return head;
-}
-
-// The step an operator takes, by the shortcut its native has.
-StepKind operator_step(uint8_t number_op) {
-    constexpr StepKind by_shortcut[] = {
-        StepKind::Operator, StepKind::Add,     StepKind::Subtract, StepKind::Multiply,      StepKind::Remainder,
-        StepKind::Equal,    StepKind::NotEqual, StepKind::Lesser,  StepKind::Greater,       StepKind::LesserOrEqual,
-        StepKind::GreaterOrEqual,
-    };
-    static_assert(std::size(by_shortcut) == size_t(NumberOp::GreaterOrEqual) + 1, "a step for every shortcut");
-    return number_op < std::size(by_shortcut) ? by_shortcut[number_op] : StepKind::Operator;
 }
 
 // Reads the statements a form keeps out of the cells of its block.
@@ -201,10 +187,7 @@ void find_slots(Statement& st, Step* steps) {
             continue;
         }
         step->slot = operator_slot(*step->cell);
-        if (step->slot && is_infix_native(*step->slot)) {
-            step->head = head_of(*step->slot);
-            step->kind = operator_step(step->slot->flags & number_op_bits);
-        }
+        step->head = step->slot && is_infix_native(*step->slot) ? head_of(*step->slot) : 0;
         step->right = step->operand_kind == Operand::Word     ? cached_resolve(*step->operand)
                       : step->operand_kind == Operand::Itself ? step->operand
                                                               : nullptr;
@@ -220,17 +203,16 @@ void find_slots(Statement& st, Step* steps) {
 }
 
 // An operator step on the last value pushed and its operand; out of the
-// shortcut's way (given by `code`), the operator's native. False when the
-// operator's word names another value now, or its operand word a function.
-template <NumberOp code>
-[[gnu::always_inline]] inline bool apply(Value*& top, const Step& step, const Value& block) {
+// way of its shortcut for two numbers, the operator's native. False when
+// the operator's word names another value now, or its operand word a
+// function.
+bool apply(Value*& top, const Step& step, const Value& block) {
     const Value& op = *step.slot;
-    if (code == NumberOp::None ? !is_infix_native(op) : head_of(op) != step.head) return false;
+    if (head_of(op) != step.head || !step.head) return false;
     const bool pushed = step.operand_kind == Operand::Pushed;
     const Value& right = pushed ? top[-1] : *step.right;
     Value& left = pushed ? top[-2] : top[-1];
-    const uint8_t shortcut = code == NumberOp::None ? op.flags & number_op_bits : uint8_t(code);
-    if (!number_op(left, shortcut, left, right)) {
+    if (!number_op(left, op.flags & number_op_bits, left, right)) {
         if (step.operand_kind == Operand::Word && is_any_function(right.type)) return false;
         note(step, block);
         call_operator(left, op.as.fn, right);
@@ -240,48 +222,20 @@ template <NumberOp code>
 }
 
 // Works out the steps into `value`; false when something met is not what
-// the statement was read for (nothing is done then). Each step goes on to
-// the next from a jump of its own, which the processor learns to foresee
-// better than one jump shared by all.
+// the statement was read for (nothing is done then).
 bool work_out(Value& value, const Statement& st, const Step* steps, const Value& block) {
-    static constexpr void* by_kind[] = {
-        &&itself, &&word, &&add, &&subtract, &&multiply, &&remainder, &&equal, &&not_equal, &&lesser, &&greater,
-        &&lesser_or_equal, &&greater_or_equal, &&other,
-    };
-    static_assert(std::size(by_kind) == size_t(StepKind::Operator) + 1, "a way for every step");
     Value values[max_paren_depth + 2];
     Value* top = values;
-    const Step* step = steps;
-    const Step* const end = steps + st.step_count;
-#define QV_NEXT_STEP                                \
-    if (++step == end) goto done;                  \
-    goto* by_kind[size_t(step->kind)]
-#define QV_OPERATOR_STEP(label, code)                              \
-    label:                                                        \
-    if (!apply<NumberOp::code>(top, *step, block)) return false; \
-    QV_NEXT_STEP;
-    goto* by_kind[size_t(step->kind)];
-itself:
-    *top++ = *step->cell;
-    QV_NEXT_STEP;
-word:
-    if (is_any_function(step->slot->type)) return false;
-    *top++ = *step->slot;
-    QV_NEXT_STEP;
-    QV_OPERATOR_STEP(add, Add)
-    QV_OPERATOR_STEP(subtract, Subtract)
-    QV_OPERATOR_STEP(multiply, Multiply)
-    QV_OPERATOR_STEP(remainder, Remainder)
-    QV_OPERATOR_STEP(equal, Equal)
-    QV_OPERATOR_STEP(not_equal, NotEqual)
-    QV_OPERATOR_STEP(lesser, Lesser)
-    QV_OPERATOR_STEP(greater, Greater)
-    QV_OPERATOR_STEP(lesser_or_equal, LesserOrEqual)
-    QV_OPERATOR_STEP(greater_or_equal, GreaterOrEqual)
-    QV_OPERATOR_STEP(other, None)
-#undef QV_OPERATOR_STEP
-#undef QV_NEXT_STEP
-done:
+    for (const Step *step = steps, *end = steps + st.step_count; step < end; step++) {
+        if (step->kind == StepKind::Operator) {
+            if (!apply(top, *step, block)) return false;
+        } else if (step->kind == StepKind::Word) {
+            if (is_any_function(step->slot->type)) return false;
+            *top++ = *step->slot;
+        } else {
+            *top++ = *step->cell;
+        }
+    }
     value = values[0];
     return true;
 }

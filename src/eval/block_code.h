@@ -37,12 +37,8 @@ namespace qv {
 // value a cell stands for, or a word's value; apply an infix operator to the
 // last value pushed and its operand: the value pushed after it (a paren's),
 // or, taken where it stands, a word's value or a cell that stands for
-// itself. Operators with a shortcut for two numbers have a step each.
-enum class StepKind : uint8_t {
-    Itself, Word,
-    Add, Subtract, Multiply, Remainder, Equal, NotEqual, Lesser, Greater, LesserOrEqual, GreaterOrEqual,
-    Operator,
-};
+// itself.
+enum class StepKind : uint8_t { Itself, Word, Operator };
 // Where an operator's operand is taken from.
 enum class Operand : uint8_t { Pushed, Word, Itself };
 
@@ -53,7 +49,8 @@ struct Step {
     const Value* right; // an operator's operand: its word's slot, or its cell
     StepKind kind;
     Operand operand_kind;
-    uint16_t head;  // an operator's: its slot's first two bytes when found
+    uint16_t head;  // an operator's: its slot's first two bytes when found (0 for
+                    // a slot that held no operator)
     // Where the evaluator notes that it is once the step's last value is
     // in: a series (a paren of the statement when `in_paren`) and position.
     bool in_paren;
