@@ -1,7 +1,6 @@
 #include "eval/block_code.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "core/stack_guard.h"
 #include "eval/branching.h"
@@ -22,14 +21,6 @@ constexpr int max_paren_depth = 6;
 // (as it, or another watched series, keeps changing) is left to the
 // evaluator from then on.
 constexpr uint8_t max_forms_made = 32;
-
-// The two bytes a value starts with: its type and flags (for a native, its
-// operator bits).
-uint16_t head_of(const Value& v) {
-    uint16_t head;
-    std::memcpy(&head, &v, sizeof head);
-    return head;
-}
 
 // Reads the statements a form keeps out of the cells of its block.
 class StatementReader {
@@ -187,7 +178,6 @@ void find_slots(Statement& st, Step* steps) {
             continue;
         }
         step->slot = operator_slot(*step->cell);
-        step->head = step->slot && is_infix_native(*step->slot) ? head_of(*step->slot) : 0;
         step->right = step->operand_kind == Operand::Word     ? cached_resolve(*step->operand)
                       : step->operand_kind == Operand::Itself ? step->operand
                                                               : nullptr;
@@ -208,7 +198,7 @@ void find_slots(Statement& st, Step* steps) {
 // function.
 bool apply(Value*& top, const Step& step, const Value& block) {
     const Value& op = *step.slot;
-    if (head_of(op) != step.head || !step.head) return false;
+    if (!is_infix_native(op)) return false;
     const bool pushed = step.operand_kind == Operand::Pushed;
     const Value& right = pushed ? top[-1] : *step.right;
     Value& left = pushed ? top[-2] : top[-1];

@@ -49,8 +49,6 @@ struct Step {
     const Value* right; // an operator's operand: its word's slot, or its cell
     StepKind kind;
     Operand operand_kind;
-    uint16_t head;  // an operator's: its slot's first two bytes when found (0 for
-                    // a slot that held no operator)
     // Where the evaluator notes that it is once the step's last value is
     // in: a series (a paren of the statement when `in_paren`) and position.
     bool in_paren;
