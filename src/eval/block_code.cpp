@@ -192,41 +192,61 @@ void find_slots(Statement& st, Step* steps) {
     st.key = LookupKey::now();
 }
 
-// An operator step on the last value pushed and its operand; out of the
-// way of its shortcut for two numbers, the operator's native. False when
-// the operator's word names another value now, or its operand word a
+// The value a value step gives: null when a word names a function now.
+const Value* step_value(const Step& step) {
+    if (step.kind == StepKind::Itself) return step.cell;
+    return is_any_function(step.slot->type) ? nullptr : step.slot;
+}
+
+// An operator step on the value in hand: with its operand where it stands,
+// or, for a paren's value (in hand), on the value waiting before it. Out of
+// the way of its shortcut for two numbers, the operator's native. False
+// when the operator's word names another value now, or its operand word a
 // function.
-bool apply(Value*& top, const Step& step, const Value& block) {
+bool apply(Value& hand, Value* waiting, int& waiting_count, const Step& step, const Value& block) {
     const Value& op = *step.slot;
     if (!is_infix_native(op)) return false;
-    const bool pushed = step.operand_kind == Operand::Pushed;
-    const Value& right = pushed ? top[-1] : *step.right;
-    Value& left = pushed ? top[-2] : top[-1];
-    if (!number_op(left, op.flags & number_op_bits, left, right)) {
+    const uint8_t shortcut = op.flags & number_op_bits;
+    if (step.operand_kind == Operand::Pushed) {
+        Value& left = waiting[--waiting_count];
+        if (!number_op(left, shortcut, left, hand)) {
+            note(step, block);
+            call_operator(left, op.as.fn, hand);
+        }
+        hand = left;
+        return true;
+    }
+    const Value& right = *step.right;
+    if (!number_op(hand, shortcut, hand, right)) {
         if (step.operand_kind == Operand::Word && is_any_function(right.type)) return false;
         note(step, block);
+        Value left = hand;
         call_operator(left, op.as.fn, right);
+        hand = left;
     }
-    if (pushed) top--;
     return true;
 }
 
 // Works out the steps into `value`; false when something met is not what
-// the statement was read for (nothing is done then).
+// the statement was read for (nothing is done then). The value worked on
+// is kept in hand, apart from those waiting for a paren's value.
 bool work_out(Value& value, const Statement& st, const Step* steps, const Value& block) {
-    Value values[max_paren_depth + 2];
-    Value* top = values;
-    for (const Step *step = steps, *end = steps + st.step_count; step < end; step++) {
+    const Value* first = step_value(steps[0]);  // a statement starts with a value
+    if (!first) return false;
+    Value hand = *first;
+    Value waiting[max_paren_depth + 1];
+    int waiting_count = 0;
+    for (const Step *step = steps + 1, *end = steps + st.step_count; step < end; step++) {
         if (step->kind == StepKind::Operator) {
-            if (!apply(top, *step, block)) return false;
-        } else if (step->kind == StepKind::Word) {
-            if (is_any_function(step->slot->type)) return false;
-            *top++ = *step->slot;
-        } else {
-            *top++ = *step->cell;
+            if (!apply(hand, waiting, waiting_count, *step, block)) return false;
+            continue;
         }
+        const Value* next = step_value(*step);
+        if (!next) return false;
+        waiting[waiting_count++] = hand;
+        hand = *next;
     }
-    value = values[0];
+    value = hand;
     return true;
 }
 
