@@ -13,8 +13,8 @@ namespace qv {
 
 namespace {
 
-// Parens nest at most this deep in a statement; the values pushed at once
-// are one more than that.
+// Parens nest at most this deep in a statement, and at most as many values
+// wait for a paren's value at once.
 constexpr int max_paren_depth = 6;
 
 // How many forms are made of one block: one whose forms keep being dropped
