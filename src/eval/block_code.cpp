@@ -22,6 +22,11 @@ constexpr int max_paren_depth = 6;
 // evaluator from then on.
 constexpr uint8_t max_forms_made = 32;
 
+// The longest block that gets a form: a form takes room in proportion to
+// its block (up to about 60 bytes a value), and the table holds up to
+// 4096 forms; a body this long is seldom run round after round.
+constexpr int64_t max_form_cells = 4096;
+
 // Reads the statements a form keeps out of the cells of its block.
 class StatementReader {
 public:
@@ -358,7 +363,7 @@ BlockCode::BlockCode(Series* s)
 BlockCode* take_code(Series* s) {
     BlockCode*& slot = table_slot(s);
     if (!holds(slot, s)) {
-        if (s->forms_made == max_forms_made) return nullptr;
+        if (s->forms_made == max_forms_made || s->tail > max_form_cells) return nullptr;
         s->forms_made++;
         if (slot) drop(slot);
         slot = new BlockCode(s);

@@ -4,7 +4,8 @@
 // branches and the blocks of `all` and `any` that the statements below
 // meet. A form holds while no watched series has been changed since it was
 // made (see `watched` in core/series.h); a block whose forms keep being
-// dropped gets no more after a while, and is evaluated as it stands. The
+// dropped gets no more after a while, and is evaluated as it stands, as is
+// a block of more than 4096 values. The
 // form remembers, statement by statement as evaluation first meets them,
 // those it can work out by itself:
 // - plain statements: an optional set-word, then values and words holding

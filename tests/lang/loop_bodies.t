@@ -7,6 +7,9 @@ one (and the rest of the same round) sees it, as if each were the first.
 ;; a body that changes every round, for many rounds
 >> body: [n: n + 1 append body [m: m + 1]] n: 0 m: 0 loop 50 body reduce [n m length? body]
 == [50 1275 207]
+;; a long body
+>> code: copy [] repeat i 2000 [append code reduce [to set-word! 'x 'x '+ i]] x: 0 loop 2 code x
+== 4002000
 ;; a paren in the body, changed between two loops
 >> body: [y: y + (x * 2)] p: last body x: 1 y: 0 loop 2 body poke p 3 5 loop 2 body y
 == 14
