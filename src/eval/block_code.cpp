@@ -277,25 +277,10 @@ void drop(BlockCode*& slot) {
         code->dropped = true;
 }
 
-// A form taken while a block runs (none when the block gets no more).
-class Taken {
-public:
-    explicit Taken(Series* s) : code_(take_code(s)) {}
-    ~Taken() {
-        if (code_) let_go(code_);
-    }
-    Taken(const Taken&) = delete;
-    Taken& operator=(const Taken&) = delete;
-    BlockCode* get() const { return code_; }
-
-private:
-    BlockCode* code_;
-};
-
 // A conditional's branch, run with its form.
 void run_branch(Value& out, const Value& branch) {
     const Value body = branch;
-    Taken code(body.as.ser.series);
+    BlockForm code(take_code(body.as.ser.series));
     if (code.get())
         eval_body_with_code(out, body, *code.get());
     else
@@ -307,7 +292,7 @@ void run_scan(Value& out, Scanning scanning, const Value& block, int64_t positio
     Series* s = block.as.ser.series;
     note_eval_position(s, block.type, position - 1);
     const Value scanned = code_cells(s)[position - 1];
-    Taken code(scanned.as.ser.series);
+    BlockForm code(take_code(scanned.as.ser.series));
     scan_expressions(out, scanned, scanning, code.get());
 }
 
@@ -376,12 +361,11 @@ void let_go(BlockCode* code) {
     if (--code->users == 0 && code->dropped) delete code;
 }
 
-BlockForm::BlockForm(Series* s) : code_(holds(table_slot(s), s) ? table_slot(s) : nullptr) {
-    if (code_) code_->users++;
-}
-
-BlockForm::~BlockForm() {
-    if (code_) let_go(code_);
+BlockCode* take_kept_code(Series* s) {
+    BlockCode* code = table_slot(s);
+    if (!holds(code, s)) return nullptr;
+    code->users++;
+    return code;
 }
 
 void eval_next(Value& out, const Value& block, int64_t& position, BlockCode* code) {

@@ -131,12 +131,17 @@ bool run_kept_statement(Value& out, BlockCode& code, int32_t at, const Value& bl
 // `eval_body` with the block's form (defined with the evaluator).
 void eval_body_with_code(Value& out, const Value& block, BlockCode& code);
 
-// The form kept for a block, when one holds, taken while this lives: for
+// The form kept for a block, when one holds (none made), taken: for
 // natives that evaluate the expressions of a block one after the other.
+BlockCode* take_kept_code(Series* s);
+
+// A form taken (or none), let go when this goes.
 class BlockForm {
 public:
-    explicit BlockForm(Series* s);
-    ~BlockForm();
+    explicit BlockForm(BlockCode* taken) : code_(taken) {}
+    ~BlockForm() {
+        if (code_) let_go(code_);
+    }
     BlockCode* get() const { return code_; }
     BlockForm(const BlockForm&) = delete;
     BlockForm& operator=(const BlockForm&) = delete;

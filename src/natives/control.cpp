@@ -79,7 +79,7 @@ namespace {
 
 // With the form kept for the block, when one holds.
 void scan(Value& out, const Value& block, Scanning scanning) {
-    BlockForm form(is_evaluable_block(block) ? block.as.ser.series : nullptr);
+    BlockForm form(is_evaluable_block(block) ? take_kept_code(block.as.ser.series) : nullptr);
     scan_expressions(out, block, scanning, form.get());
 }
 
