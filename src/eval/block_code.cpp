@@ -47,6 +47,12 @@ public:
         if (st.kind == StatementKind::Conditional && !branches(st, position)) return give_up(st);
         if (position < s_->tail && cells_[position].type == TypeId::Word) st.after = &cells_[position];
         st.step_count = int32_t(code_.steps.size()) - st.first_step;
+        if (st.step_count) {
+            const Step& last = code_.steps.back();
+            st.last_series = last.series;
+            st.last_position = last.position;
+            st.last_in_paren = last.in_paren;
+        }
         code_.statements.push_back(st);
         return int32_t(code_.statements.size()) - 1;
     }
@@ -232,13 +238,13 @@ bool apply(Value& hand, Value* waiting, int& waiting_count, const Step& step, co
     return true;
 }
 
-// Works out the steps into `value`; false when something met is not what
-// the statement was read for (nothing is done then). The value worked on
-// is kept in hand, apart from those waiting for a paren's value.
-bool work_out(Value& value, const Statement& st, const Step* steps, const Value& block) {
+// Works out the steps into `hand`, the value worked on, apart from those
+// waiting for a paren's value; false when something met is not what the
+// statement was read for (nothing is done then).
+bool work_out(Value& hand, const Statement& st, const Step* steps, const Value& block) {
     const Value* first = step_value(steps[0]);  // a statement starts with a value
     if (!first) return false;
-    Value hand = *first;
+    hand = *first;
     Value waiting[max_paren_depth + 1];
     int waiting_count = 0;
     for (const Step *step = steps + 1, *end = steps + st.step_count; step < end; step++) {
@@ -251,7 +257,6 @@ bool work_out(Value& value, const Statement& st, const Step* steps, const Value&
         waiting[waiting_count++] = hand;
         hand = *next;
     }
-    value = hand;
     return true;
 }
 
@@ -306,6 +311,12 @@ void assign(const Statement& st, Value& value) {
         assign_to_slot(st.set_slot, st.set_word->as.word.name, st.set_word->as.word.binding, value);
 }
 
+// Whether the word that starts a conditional or scan names the native it
+// was read with.
+bool names_its_native(const Statement& st) {
+    return st.head_slot->type == TypeId::Native && st.head_slot->as.fn == st.head_native;
+}
+
 }  // namespace
 
 int32_t read_statement(BlockCode& code, int64_t position) { return StatementReader(code).read(position); }
@@ -315,7 +326,7 @@ bool run_kept_statement(Value& out, BlockCode& code, int32_t at, const Value& bl
     Step* const steps = code.steps.data() + st.first_step;
     if (!(st.key == LookupKey::now())) find_slots(st, steps);
     if (!st.found || (st.after_slot && is_infix_native(*st.after_slot))) return false;
-    if (st.head && !(st.head_slot->type == TypeId::Native && st.head_slot->as.fn == st.head_native)) return false;
+    if (st.kind != StatementKind::Plain && !names_its_native(st)) return false;
     // What runs below may drop the form and its statements.
     if (st.kind == StatementKind::Scan) {
         const Scanning scanning = st.head_native->scanning;
@@ -333,7 +344,7 @@ bool run_kept_statement(Value& out, BlockCode& code, int32_t at, const Value& bl
         operators_after(out, block, block.as.ser.series, position);
         return true;
     }
-    note(steps[st.step_count - 1], block);
+    note_eval_position(st.last_series, st.last_in_paren ? TypeId::Paren : block.type, st.last_position);
     if (st.set_word) assign(st, value);
     out = value;
     position = st.end;

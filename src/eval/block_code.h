@@ -92,6 +92,10 @@ struct Statement {
     const Value* after_slot;
     int64_t end;
     LookupKey key;
+    // Where the evaluator notes that it is once the value is in: its last step's.
+    Series* last_series;
+    int64_t last_position;
+    bool last_in_paren;
 };
 
 // The form of a block: per position, the statement there, once read.
