@@ -222,7 +222,8 @@ bool apply(Value& hand, Value* waiting, int& waiting_count, const Step& step, co
         Value& left = waiting[--waiting_count];
         if (!number_op(left, shortcut, left, hand)) {
             note(step, block);
-            call_operator(left, op.as.fn, hand);
+            const Value right = hand;  // a copy: the value in hand itself is never handed out
+            call_operator(left, op.as.fn, right);
         }
         hand = left;
         return true;
@@ -304,11 +305,13 @@ void run_scan(Value& out, Scanning scanning, const Value& block, int64_t positio
 // Gives a plain statement's value to its set-word: in place, unless the
 // value is a function (which is named after the word) or assignments are
 // traced.
-void assign(const Statement& st, Value& value) {
-    if (st.set_slot && !is_any_function(value.type) && !assignments_traced)
+void assign(const Statement& st, const Value& value) {
+    if (st.set_slot && !is_any_function(value.type) && !assignments_traced) {
         *st.set_slot = value;
-    else
-        assign_to_slot(st.set_slot, st.set_word->as.word.name, st.set_word->as.word.binding, value);
+        return;
+    }
+    Value assigned = value;
+    assign_to_slot(st.set_slot, st.set_word->as.word.name, st.set_word->as.word.binding, assigned);
 }
 
 // Whether the word that starts a conditional or scan names the native it
