@@ -22,6 +22,13 @@ the values around the failing one in the innermost block being evaluated.
 ;; inside a paren nothing is shown: the block being stepped is not a block
 >> (:gone)
 ** Script error: not-defined gone 
+;; after a loop, where the last value of its body's last statement was, as its last round left it
+>> add 1 loop 2 [w: "a" = "a" = true = true = true = true = true = true = true = true = true = true]
+** error 'cannot-use add logic!' near: true = true = true = true
+** Script error: cannot-use add logic!
+>> add 1 loop 2 [w: "a" = "a" = true = true = true = true = true = true = (true = true) = true = true]
+** error 'cannot-use add logic!' near: true = (true = true) = true = true
+** Script error: cannot-use add logic!
 ;; a stack overflow is traced too; values that need stack to be molded show as ...
 >> r: func [] [[1] r] r
 ** error 'stack-overflow  ' near: ... r
