@@ -7,6 +7,7 @@
 #include "eval/diagnostics.h"
 #include "eval/eval.h"
 #include "eval/number_ops.h"
+#include "eval/typed_code.h"
 #include "eval/word_cache.h"
 
 namespace qv {
@@ -283,6 +284,16 @@ void drop(BlockCode*& slot) {
         code->dropped = true;
 }
 
+// A block's program that did not run (what it took as given no longer
+// holds) is made again after the next round, unless programs of the block
+// keep failing soon after they are made.
+constexpr uint8_t max_typed_strikes = 8;
+
+void drop_program(BlockCode& code) {
+    if (!code.typed->paid_off()) code.typed_strikes++;
+    code.typed.reset();
+}
+
 // A conditional's branch, run with its form.
 void run_branch(Value& out, const Value& branch) {
     const Value body = branch;
@@ -324,6 +335,12 @@ bool names_its_native(const Statement& st) {
 
 int32_t read_statement(BlockCode& code, int64_t position) { return StatementReader(code).read(position); }
 
+const Statement* looked_up_statement(BlockCode& code, int32_t at) {
+    Statement& st = code.statements[size_t(at)];
+    if (!(st.key == LookupKey::now())) find_slots(st, code.steps.data() + st.first_step);
+    return st.found ? &st : nullptr;
+}
+
 bool run_kept_statement(Value& out, BlockCode& code, int32_t at, const Value& block, int64_t& position) {
     Statement& st = code.statements[size_t(at)];
     Step* const steps = code.steps.data() + st.first_step;
@@ -358,6 +375,8 @@ BlockCode::BlockCode(Series* s)
     : series(s), generation(code_generation), reclaims(reclaim_count), statement_at(size_t(s->tail), untried) {
     s->watched = true;
 }
+
+BlockCode::~BlockCode() = default;
 
 BlockCode* take_code(Series* s) {
     BlockCode*& slot = table_slot(s);
@@ -409,10 +428,19 @@ void RepeatedBlock::run(Value& out) {
         do_block(out, block_);
         return;
     }
+    if (code_->typed) {
+        if (code_->typed->run(out)) return;
+        drop_program(*code_);
+    }
     eval_body_with_code(out, block_, *code_);
     if (code_->statements.empty()) {  // the evaluator alone runs such a body from now on
         let_go(code_);
         code_ = nullptr;
+        return;
+    }
+    if (code_->typed_strikes < max_typed_strikes && code_->generation == code_generation && control_signal == 0) {
+        code_->typed = compile_typed(*code_, block_.type);
+        if (!code_->typed) code_->typed_strikes = max_typed_strikes;  // it will not compile
     }
 }
 

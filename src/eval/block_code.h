@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/alloc.h"
@@ -98,9 +99,13 @@ struct Statement {
     bool last_in_paren;
 };
 
-// The form of a block: per position, the statement there, once read.
+class TypedCode;
+
+// The form of a block: per position, the statement there, once read; and,
+// for a loop's block, its compiled program (see typed_code.h) when it has one.
 struct BlockCode {
     explicit BlockCode(Series* s);
+    ~BlockCode();
 
     static constexpr int32_t untried = -1;
     static constexpr int32_t not_kept = -2;
@@ -113,6 +118,8 @@ struct BlockCode {
     std::vector<int32_t> statement_at;
     std::vector<Statement> statements;
     std::vector<Step> steps;
+    std::unique_ptr<TypedCode> typed;
+    uint8_t typed_strikes = 0;  // programs that did not pay off, or could not be made
 };
 
 // The form of a block (one with a series), a new one when none holds;
@@ -128,6 +135,9 @@ inline int32_t kept_statement(BlockCode& code, int64_t position) {
     if (at == BlockCode::untried) at = read_statement(code, position);
     return at;
 }
+// The statement `at` with its words looked up under the present key; null
+// when one of them names nothing.
+const Statement* looked_up_statement(BlockCode& code, int32_t at);
 // Works out the statement `at`, the one kept at `position`, when what it
 // meets is as it was read: moves position past it, sets out and returns
 // true. False, with nothing done, otherwise.

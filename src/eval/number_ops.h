@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "core/function.h"
 #include "core/wrap_math.h"
@@ -18,36 +19,62 @@ namespace qv {
 // 0 for none.
 uint8_t number_op_code(const FunctionRecord* native);
 
-// Inline: the evaluator meets these in nearly every step of a loop.
+// Inline: the evaluator meets these in nearly every step of a loop, and
+// compiled loop bodies (eval/typed_code.h) work with them.
 namespace number_ops {
 
 enum class NumberOp : uint8_t {
     None, Add, Subtract, Multiply, Remainder, Equal, NotEqual, Lesser, Greater, LesserOrEqual, GreaterOrEqual,
 };
 
-// Comparisons as the comparing natives make them: a NaN orders as equal to
-// everything, so `<=` and `>=` hold for it, but it equals nothing.
+// Each operator's result on two integers or two decimals (a remainder only
+// of integers, and by anything but zero). Comparisons as the comparing
+// natives make them: a NaN orders as equal to everything, so `<=` and `>=`
+// hold for it, but it equals nothing.
+template <NumberOp op, typename T>
+inline auto result(T x, T y) {
+    if constexpr (op == NumberOp::Equal) return x == y;
+    else if constexpr (op == NumberOp::NotEqual) return !(x == y);
+    else if constexpr (op == NumberOp::Lesser) return x < y;
+    else if constexpr (op == NumberOp::Greater) return x > y;
+    else if constexpr (op == NumberOp::LesserOrEqual) return !(x > y);
+    else if constexpr (op == NumberOp::GreaterOrEqual) return !(x < y);
+    else if constexpr (std::is_same_v<T, double>) {
+        static_assert(op == NumberOp::Add || op == NumberOp::Subtract || op == NumberOp::Multiply);
+        return op == NumberOp::Add ? x + y : op == NumberOp::Subtract ? x - y : x * y;
+    } else if constexpr (op == NumberOp::Add) return wrap_add(x, y);
+    else if constexpr (op == NumberOp::Subtract) return wrap_sub(x, y);
+    else if constexpr (op == NumberOp::Multiply) return wrap_mul(x, y);
+    else {
+        static_assert(op == NumberOp::Remainder);
+        return wrap_rem(x, y);
+    }
+}
+
+// Whether the operator gives a logic value.
+constexpr bool compares(NumberOp op) { return op >= NumberOp::Equal; }
+
 template <typename T>
 inline bool compare(Value& out, NumberOp op, T x, T y) {
     switch (op) {
-        case NumberOp::Equal: set_logic(out, x == y); return true;
-        case NumberOp::NotEqual: set_logic(out, !(x == y)); return true;
-        case NumberOp::Lesser: set_logic(out, x < y); return true;
-        case NumberOp::Greater: set_logic(out, x > y); return true;
-        case NumberOp::LesserOrEqual: set_logic(out, !(x > y)); return true;
-        case NumberOp::GreaterOrEqual: set_logic(out, !(x < y)); return true;
+        case NumberOp::Equal: set_logic(out, result<NumberOp::Equal>(x, y)); return true;
+        case NumberOp::NotEqual: set_logic(out, result<NumberOp::NotEqual>(x, y)); return true;
+        case NumberOp::Lesser: set_logic(out, result<NumberOp::Lesser>(x, y)); return true;
+        case NumberOp::Greater: set_logic(out, result<NumberOp::Greater>(x, y)); return true;
+        case NumberOp::LesserOrEqual: set_logic(out, result<NumberOp::LesserOrEqual>(x, y)); return true;
+        case NumberOp::GreaterOrEqual: set_logic(out, result<NumberOp::GreaterOrEqual>(x, y)); return true;
         default: return false;
     }
 }
 
 inline bool integers(Value& out, NumberOp op, int64_t x, int64_t y) {
     switch (op) {
-        case NumberOp::Add: set_integer(out, wrap_add(x, y)); return true;
-        case NumberOp::Subtract: set_integer(out, wrap_sub(x, y)); return true;
-        case NumberOp::Multiply: set_integer(out, wrap_mul(x, y)); return true;
+        case NumberOp::Add: set_integer(out, result<NumberOp::Add>(x, y)); return true;
+        case NumberOp::Subtract: set_integer(out, result<NumberOp::Subtract>(x, y)); return true;
+        case NumberOp::Multiply: set_integer(out, result<NumberOp::Multiply>(x, y)); return true;
         case NumberOp::Remainder:
             if (y == 0) return false;
-            set_integer(out, wrap_rem(x, y));
+            set_integer(out, result<NumberOp::Remainder>(x, y));
             return true;
         default: return compare(out, op, x, y);
     }
@@ -55,9 +82,9 @@ inline bool integers(Value& out, NumberOp op, int64_t x, int64_t y) {
 
 inline bool decimals(Value& out, NumberOp op, double x, double y) {
     switch (op) {
-        case NumberOp::Add: set_decimal(out, x + y); return true;
-        case NumberOp::Subtract: set_decimal(out, x - y); return true;
-        case NumberOp::Multiply: set_decimal(out, x * y); return true;
+        case NumberOp::Add: set_decimal(out, result<NumberOp::Add>(x, y)); return true;
+        case NumberOp::Subtract: set_decimal(out, result<NumberOp::Subtract>(x, y)); return true;
+        case NumberOp::Multiply: set_decimal(out, result<NumberOp::Multiply>(x, y)); return true;
         case NumberOp::Remainder: return false;
         default: return compare(out, op, x, y);
     }

@@ -33,6 +33,10 @@ OPERATORS = ["+", "-", "*"]
 # numbers, and one without.
 LOOP_OPERATORS = ["+", "-", "*", "//", "=", "<>", "<", ">", "<=", ">=", "/"]
 
+# Changes made by a loop's condition between two rounds of its body.
+BETWEEN_ROUNDS = ["+: :zz-minus", "-: :zz-plus", "if: :zz-unless", "all: :any", "a: 2.5", "b: 1", "c: none",
+                  "a: :zz-head", "zz-v: 0"]
+
 # Every name holds something to begin with; each statement's value is
 # shown, or the id of the error it raised.
 PRELUDE = """QELTA []
@@ -191,6 +195,8 @@ class Program:
         loop = self.pick([
             f"repeat i {rounds} [{body}]",
             f"i: 0 while [{self.pick(['all', 'any'])} [i < {rounds} {self.arithmetic(1)}]] [i: i + 1 {body}]",
+            # what the body reads changed between two of its rounds
+            f"i: 0 while [i: add i 1 if i = 3 [{self.pick(BETWEEN_ROUNDS)}] i <= {rounds + 2}] [{body}]",
         ])
         return f"zz-v: try [{loop}] {restore} zz-v"
 

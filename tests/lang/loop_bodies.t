@@ -40,3 +40,27 @@ one (and the rest of the same round) sees it, as if each were the first.
 ;; a body bound to another context between two loops
 >> o: make object! [v: 100 w: 0] v: 1 w: 0 body: [w: w + v] loop 2 body bind body o loop 2 body reduce [w o/w]
 == [2 200]
+;; bodies of numbers, run round after round, see what changes between rounds
+>> i: 0 x: 1 while [if i = 3 [x: 0.5] i < 5] [i: i + 1 x: x * 2] x
+== 2.0
+>> times: :* i: 0 x: 1 while [if i = 2 [*: :+] i < 5] [i: i + 1 x: x * 3] *: :times x
+== 18
+>> when: :if i: 0 while [when i = 2 [if: :unless] i < 4] [i: i + 1 if true [x: i]] if: :when x
+== 2
+>> n: 0 p: [n: n + 1] w: 'n loop 3 p set w 2.5 loop 2 p n
+== 4.5
+;; what such a body gives: its last statement's value, a branch's or none
+>> reduce [repeat i 4 [if i = 2 [i]] repeat i 4 [either i > 2 [i * 1.5] [i]] repeat i 3 [unless i > 5 []]]
+== [none 6.0 unset]
+>> reduce [repeat i 3 [all [i > 0 i < 2]] repeat i 3 [any [i > 5 i * 2]] repeat i 3 [x: i x = 3]]
+== [none 6 true]
+;; a value whose datatype differs from one way through a branch to the other
+>> n: 0 f: 1 repeat i 4 [either i > 2 [f: f * 1.5] [n: n + 1]] reduce [n f]
+== [2 2.25]
+>> n: 0 repeat i 4 [if i > 2 [n: 1.5] n: n * 2] n
+== 3.0
+;; integers wrap, and a remainder by zero is still an error
+>> x: 9223372036854775807 repeat i 3 [x: x + 1] x
+== -9223372036854775806
+>> z: 1 error? try [repeat i 3 [y: i // z if i = 2 [z: 0]]]
+== true

@@ -1,0 +1,137 @@
+#include "eval/typed_code.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+#include "eval/diagnostics.h"
+#include "eval/eval.h"
+#include "eval/typed_steps.h"
+
+namespace qv {
+
+namespace {
+
+using number_ops::NumberOp;
+
+uint16_t head_of(const Value& v) {
+    uint16_t head;
+    std::memcpy(&head, &v, sizeof head);
+    return head;
+}
+
+template <typename T>
+T load(const uint64_t* at) {
+    return std::bit_cast<T>(*at);
+}
+
+template <typename T>
+uint64_t bits(T x) {
+    if constexpr (std::is_same_v<T, bool>)
+        return x;
+    else
+        return std::bit_cast<uint64_t>(x);
+}
+
+template <NumberOp op, typename T>
+const TypedStep* operate(const TypedStep* step, Value&) {
+    *step->result = bits(number_ops::result<op>(load<T>(step->a), load<T>(step->b)));
+    return step + 1;
+}
+
+template <NumberOp op, typename T>
+constexpr StepRun operation_or_none() {
+    if constexpr (op == NumberOp::None || (op == NumberOp::Remainder && std::is_same_v<T, double>))
+        return nullptr;
+    else
+        return &operate<op, T>;
+}
+
+template <typename T, size_t... op>
+constexpr std::array<StepRun, sizeof...(op)> operations(std::index_sequence<op...>) {
+    return {operation_or_none<NumberOp(op), T>()...};
+}
+
+constexpr size_t operator_count = size_t(NumberOp::GreaterOrEqual) + 1;
+constexpr auto integer_operations = operations<int64_t>(std::make_index_sequence<operator_count>{});
+constexpr auto decimal_operations = operations<double>(std::make_index_sequence<operator_count>{});
+
+template <TypeId type>
+const TypedStep* store_cell(const TypedStep* step, Value&) {
+    set_scalar(*step->cell, type, int64_t(*step->a));
+    return step + 1;
+}
+
+template <TypeId type>
+const TypedStep* give_value(const TypedStep* step, Value& out) {
+    set_scalar(out, type, step->a ? int64_t(*step->a) : 0);
+    return step + 1;
+}
+
+const TypedStep* jump_to(const TypedStep* step, Value&) { return step->target; }
+
+template <bool truth>
+const TypedStep* jump_unless_is(const TypedStep* step, Value&) {
+    return (*step->a != 0) == truth ? step + 1 : step->target;
+}
+
+const TypedStep* note_position(const TypedStep* step, Value&) {
+    note_eval_position(step->note->series, step->note->type, step->note->position);
+    return step + 1;
+}
+
+const TypedStep* stop(const TypedStep*, Value&) { return nullptr; }
+
+// The runners for the datatypes a program reads and writes, by datatype.
+template <template <TypeId> typename Runner>
+StepRun by_type(TypeId type) {
+    switch (type) {
+        case TypeId::Integer: return Runner<TypeId::Integer>::run;
+        case TypeId::Decimal: return Runner<TypeId::Decimal>::run;
+        case TypeId::Logic: return Runner<TypeId::Logic>::run;
+        case TypeId::None: return Runner<TypeId::None>::run;
+        default: return Runner<TypeId::Unset>::run;
+    }
+}
+
+template <TypeId type>
+struct Store {
+    static constexpr StepRun run = &store_cell<type>;
+};
+template <TypeId type>
+struct Give {
+    static constexpr StepRun run = &give_value<type>;
+};
+
+}  // namespace
+
+namespace typed_steps {
+
+StepRun operation(NumberOp op, TypeId type) {
+    const auto& table = type == TypeId::Integer ? integer_operations : decimal_operations;
+    return size_t(op) < operator_count ? table[size_t(op)] : nullptr;
+}
+StepRun store(TypeId type) { return by_type<Store>(type); }
+StepRun value(TypeId type) { return by_type<Give>(type); }
+StepRun jump() { return &jump_to; }
+StepRun jump_unless(bool truth) { return truth ? &jump_unless_is<true> : &jump_unless_is<false>; }
+StepRun note() { return &note_position; }
+StepRun end() { return &stop; }
+
+}  // namespace typed_steps
+
+bool TypedCode::run(Value& out) {
+    if (!(key == LookupKey::now()) || assignments_traced || control_signal != 0) return false;
+    for (const TypeGuard& guard : types)
+        if (guard.slot->type != guard.type) return false;
+    for (const NativeGuard& guard : natives)
+        if (head_of(*guard.slot) != guard.head || guard.slot->as.fn != guard.native) return false;
+    for (const TypedStep* step = steps.data(); step; step = step->run(step, out)) {
+    }
+    runs++;
+    return true;
+}
+
+}  // namespace qv

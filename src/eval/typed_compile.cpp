@@ -1,0 +1,416 @@
+// Compiles the statements of a block's form into a typed program (see
+// typed_code.h), following the form's statements as the form runs them.
+#include <algorithm>
+
+#include "eval/branching.h"
+#include "eval/eval.h"
+#include "eval/typed_code.h"
+#include "eval/typed_steps.h"
+
+namespace qv {
+
+namespace {
+
+using number_ops::NumberOp;
+
+// Branches and blocks of `all` and `any` compiled into a program nest at
+// most this deep, and a program has at most this many steps.
+constexpr int max_depth = 8;
+constexpr size_t max_steps = 1024;
+
+bool is_typed(TypeId type) { return type == TypeId::Integer || type == TypeId::Decimal || type == TypeId::Logic; }
+
+// A value the program works on: the payload of a slot, of a cell that
+// stands for itself, or of a register.
+struct Term {
+    TypeId type;
+    const uint64_t* at;
+    bool constant;
+};
+
+const uint64_t* payload(const Value& v) { return reinterpret_cast<const uint64_t*>(&v.as); }
+uint64_t* payload(Value& v) { return reinterpret_cast<uint64_t*>(&v.as); }
+
+// What the program has written to slots up to a point: the datatype each
+// holds there, unset where ways that wrote different ones meet. A slot not
+// written holds what it held when the program started.
+using Known = std::vector<std::pair<const Value*, TypeId>>;
+
+const TypeId* known_type(const Known& known, const Value* slot) {
+    for (const auto& [at, type] : known)
+        if (at == slot) return &type;
+    return nullptr;
+}
+
+class Compiler {
+public:
+    explicit Compiler(TypedCode& code) : code_(code) {}
+
+    bool body(BlockCode& form, TypeId type) {
+        code_.key = LookupKey::now();
+        if (!block(form, type, 0, true, 0)) return false;
+        emit(typed_steps::end());
+        if (code_.steps.size() > max_steps || !guards_hold()) return false;
+        link();
+        return true;
+    }
+
+private:
+    // The statements of a form's block from `position` to its tail; `last`
+    // when the block's value is the program's.
+    bool block(BlockCode& form, TypeId type, int64_t position, bool last, int depth) {
+        Series* s = form.series;
+        if (position >= s->tail) {
+            if (last) emit(typed_steps::value(TypeId::Unset));
+            return true;
+        }
+        while (position < s->tail) {
+            const int32_t at = kept_statement(form, position);
+            const Statement* st = at == BlockCode::not_kept ? nullptr : looked_up_statement(form, at);
+            if (!st || !after_no_operator(st->after_slot) || code_.steps.size() > max_steps) return false;
+            const Step* steps = form.steps.data() + st->first_step;
+            const bool value_wanted = last && st->end + branches_after(*st) >= s->tail;
+            if (!statement(*st, steps, s, type, position, value_wanted, depth)) return false;
+        }
+        return true;
+    }
+
+    static int64_t branches_after(const Statement& st) {
+        return st.kind == StatementKind::Conditional ? branch_count(st.head_native->branching) : 0;
+    }
+
+    bool statement(const Statement& st, const Step* steps, Series* s, TypeId type, int64_t& position, bool last,
+                   int depth) {
+        switch (st.kind) {
+            case StatementKind::Plain: {
+                Term value;
+                if (!plain(st, steps, type, last, value)) return false;
+                if (last) give(value);
+                position = st.end;
+                return true;
+            }
+            case StatementKind::Conditional: return conditional(st, steps, s, type, position, last, depth);
+            case StatementKind::Scan: return scan(st, s, position, last, depth);
+        }
+        return false;
+    }
+
+    // A plain statement's value, assigned to its set-word; its position
+    // noted when the value is the program's.
+    bool plain(const Statement& st, const Step* steps, TypeId type, bool last, Term& value) {
+        if (!steps_value(st, steps, value)) return false;
+        if (st.set_word && !assign(st.set_slot, value)) return false;
+        if (last) note({st.last_series, st.last_in_paren ? TypeId::Paren : type, st.last_position});
+        return true;
+    }
+
+    // `if`, `unless` or `either`: the condition, then the branch it takes.
+    bool conditional(const Statement& st, const Step* steps, Series* s, TypeId type, int64_t& position, bool last,
+                     int depth) {
+        Term condition;
+        if (!names_native(st.head_slot, st.head_native) || !steps_value(st, steps, condition)) return false;
+        const Branching branching = st.head_native->branching;
+        const int64_t count = branch_count(branching);
+        const PositionNote taken_note{s, type, st.end + count - 1};
+        Value* branches = code_cells(s) + st.end;
+        position = st.end + count;
+        auto branch = [&](int index) {
+            if (last) note(taken_note);
+            return run_block(branches[index], TypeId::Block, last, depth);
+        };
+        auto nothing = [&] {
+            if (last) {
+                note(taken_note);
+                emit(typed_steps::value(TypeId::None));
+            }
+            return true;
+        };
+        const bool either = branching == Branching::Either;
+        const bool runs_when = either || branching == Branching::If;
+        if (condition.type != TypeId::Logic)  // a number is true
+            return either || runs_when ? branch(0) : nothing();
+        const size_t test = jump_unless(condition, runs_when);
+        const Known before = known_;
+        if (!branch(0)) return false;
+        if (!either && !last) {
+            land(test);
+            merge(before);
+            return true;
+        }
+        const size_t over = emit(typed_steps::jump());
+        land(test);
+        Known after_first = known_;
+        known_ = before;
+        if (!(either ? branch(1) : nothing())) return false;
+        land(over);
+        merge(after_first);
+        return true;
+    }
+
+    // `all` or `any` and its block: each expression, as long as none decides.
+    // The expressions assign nothing, so what is known after is what was
+    // known before and what they read.
+    bool scan(const Statement& st, Series* s, int64_t& position, bool last, int depth) {
+        if (!names_native(st.head_slot, st.head_native)) return false;
+        const Value& scanned = code_cells(s)[st.end - 1];
+        position = st.end;
+        BlockForm form(take_code(scanned.as.ser.series));
+        if (!form.get() || depth == max_depth) return false;
+        BlockCode& code = *form.get();
+        const bool any = st.head_native->scanning == Scanning::Any;
+        std::vector<size_t> decided;  // the jumps out of the expressions
+        Term value{};
+        int count = 0;
+        bool stopped = false;  // at an expression that always decides `any`
+        for (int64_t at = value_index(scanned); at < code.series->tail && !stopped; count++) {
+            const int32_t index = kept_statement(code, at);
+            const Statement* expr = index == BlockCode::not_kept ? nullptr : looked_up_statement(code, index);
+            if (!expr || expr->kind != StatementKind::Plain || expr->set_word || !after_no_operator(expr->after_slot))
+                return false;
+            if (!plain(*expr, code.steps.data() + expr->first_step, scanned.type, last, value)) return false;
+            at = expr->end;
+            if (value.type != TypeId::Logic) {  // a number is true
+                stopped = any;
+                continue;
+            }
+            const size_t test = jump_unless(value, true);
+            if (!any) {
+                decided.push_back(test);
+                continue;
+            }
+            if (last) give(value);
+            decided.push_back(emit(typed_steps::jump()));
+            land(test);
+        }
+        if (count == 0) return false;
+        if (last) give(any && !stopped ? Term{TypeId::None, nullptr, true} : value);
+        exits(decided, !any && last);
+        return true;
+    }
+
+    // Lands the jumps out of `all` after its value, or, when `none_on_exit`,
+    // at a step that gives none.
+    void exits(const std::vector<size_t>& decided, bool none_on_exit) {
+        if (decided.empty()) return;
+        if (!none_on_exit) {
+            for (size_t test : decided) land(test);
+            return;
+        }
+        const size_t over = emit(typed_steps::jump());
+        for (size_t test : decided) land(test);
+        emit(typed_steps::value(TypeId::None));
+        land(over);
+    }
+
+    // A branch: the block its cell holds, from its head.
+    bool run_block(const Value& cell, TypeId type, bool last, int depth) {
+        BlockForm form(take_code(cell.as.ser.series));
+        return form.get() && depth < max_depth && block(*form.get(), type, 0, last, depth + 1);
+    }
+
+    // The value of a statement's steps (a conditional's: its condition's).
+    bool steps_value(const Statement& st, const Step* steps, Term& hand) {
+        Term waiting[8];
+        int waiting_count = 0;
+        if (st.step_count == 0 || !value_of(steps[0], hand)) return false;
+        for (const Step* step = steps + 1; step < steps + st.step_count; step++) {
+            if (step->kind != StepKind::Operator) {
+                if (waiting_count == 8) return false;
+                waiting[waiting_count++] = hand;
+                if (!value_of(*step, hand)) return false;
+                continue;
+            }
+            Term right;
+            if (step->operand_kind == qv::Operand::Pushed) {
+                right = hand;
+                hand = waiting[--waiting_count];
+            } else if (!operand_of(*step, right)) {
+                return false;
+            }
+            if (!operate(*step->slot, hand, right)) return false;
+        }
+        return true;
+    }
+
+    bool value_of(const Step& step, Term& value) {
+        if (step.kind == StepKind::Itself) return constant(*step.cell, value);
+        return read(step.slot, value);
+    }
+
+    bool operand_of(const Step& step, Term& value) {
+        if (step.operand_kind == qv::Operand::Itself) return constant(*step.right, value);
+        return read(step.right, value);
+    }
+
+    static bool constant(const Value& cell, Term& value) {
+        value = {cell.type, payload(cell), true};
+        return is_typed(cell.type);
+    }
+
+    // A slot's value where it is read: of the datatype written there, or,
+    // for one not written before, of the datatype it held when the program
+    // started, checked before each run.
+    bool read(const Value* slot, Term& value) {
+        if (!slot) return false;
+        const TypeId type = type_at(known_, slot);
+        if (!is_typed(type)) return false;
+        value = {type, payload(*slot), false};
+        return true;
+    }
+
+    // The datatype a slot holds at a point where `known` holds; unset when
+    // it cannot be told (none the program handles).
+    TypeId type_at(const Known& known, const Value* slot) {
+        if (const TypeId* written = known_type(known, slot)) return *written;
+        for (const auto& guard : code_.types)
+            if (guard.slot == slot) return guard.type;
+        if (!is_typed(slot->type)) return TypeId::Unset;
+        code_.types.push_back({slot, slot->type});
+        return slot->type;
+    }
+
+    // The infix operator's shortcut on the two values, into a register.
+    bool operate(const Value& op, Term& left, const Term& right) {
+        if (!is_infix_native(op) || !names_native(&op, op.as.fn)) return false;
+        const auto code = NumberOp(op.flags & number_op_bits);
+        if (left.type != right.type || left.type == TypeId::Logic) return false;
+        if (code == NumberOp::Remainder && !(right.constant && *right.at != 0)) return false;
+        const StepRun run = typed_steps::operation(code, left.type);
+        if (!run || register_count_ == TypedCode::max_registers) return false;
+        uint64_t* result = &code_.registers[register_count_++];
+        code_.steps.push_back({run, left.at, right.at, {.result = result}});
+        left = {number_ops::compares(code) ? TypeId::Logic : left.type, result, false};
+        return true;
+    }
+
+    // Writes the value to a set-word's slot: in place when the slot holds
+    // the value's datatype there and the value was just worked out.
+    bool assign(Value* slot, Term& value) {
+        if (!slot) return false;
+        const TypeId type = type_at(known_, slot);
+        TypedStep* last = code_.steps.empty() ? nullptr : &code_.steps.back();
+        if (type == value.type && last && last->result == value.at && !value.constant &&
+            value.at >= code_.registers && value.at < code_.registers + TypedCode::max_registers) {
+            last->result = payload(*slot);
+        } else {
+            code_.steps.push_back({typed_steps::store(value.type), value.at, nullptr, {.cell = slot}});
+        }
+        value = {value.type, payload(*slot), false};
+        written_.push_back(slot);
+        set_known(slot, value.type);
+        return true;
+    }
+
+    void set_known(const Value* slot, TypeId type) {
+        for (auto& [at, known] : known_)
+            if (at == slot) {
+                known = type;
+                return;
+            }
+        known_.emplace_back(slot, type);
+    }
+
+    // The word's slot holds the native it held when read.
+    bool names_native(const Value* slot, const FunctionRecord* native) {
+        if (!slot || slot->type != TypeId::Native || slot->as.fn != native) return false;
+        keep_function(slot);
+        return true;
+    }
+
+    // Takes as given that the slot holds the function it holds now.
+    void keep_function(const Value* slot) {
+        for (const auto& guard : code_.natives)
+            if (guard.slot == slot) return;
+        uint16_t head;
+        std::memcpy(&head, slot, sizeof head);
+        code_.natives.push_back({slot, head, slot->as.fn});
+    }
+
+    // The word after a statement names no infix operator, and takes as
+    // given that it does not come to: that its slot keeps the function, or
+    // the datatype, it holds now (unless the program writes a number there).
+    bool after_no_operator(const Value* slot) {
+        if (!slot || known_type(known_, slot)) return true;
+        if (is_infix_native(*slot)) return false;
+        if (is_any_function(slot->type)) {
+            keep_function(slot);
+            return true;
+        }
+        for (const auto& guard : code_.types)
+            if (guard.slot == slot) return true;
+        code_.types.push_back({slot, slot->type});
+        return true;
+    }
+
+    // Where two ways through a conditional meet: what both know, and what
+    // one knows of a slot that neither wrote.
+    void merge(const Known& other) {
+        Known met;
+        for (const Known* side : {static_cast<const Known*>(&known_), &other})
+            for (const auto& [slot, type] : *side)
+                if (!known_type(met, slot)) {
+                    const TypeId here = type_at(known_, slot);
+                    met.emplace_back(slot, here == type_at(other, slot) ? here : TypeId::Unset);
+                }
+        known_ = std::move(met);
+    }
+
+    bool written(const Value* slot) const {
+        return std::find(written_.begin(), written_.end(), slot) != written_.end();
+    }
+
+    size_t emit(StepRun run) {
+        code_.steps.push_back({run, nullptr, nullptr, {.result = nullptr}});
+        return code_.steps.size() - 1;
+    }
+
+    void give(const Term& value) { code_.steps.push_back({typed_steps::value(value.type), value.at, nullptr, {}}); }
+
+    size_t jump_unless(const Term& logic, bool truth) {
+        code_.steps.push_back({typed_steps::jump_unless(truth), logic.at, nullptr, {.result = nullptr}});
+        return code_.steps.size() - 1;
+    }
+
+    // Points the jump at `from` to the step emitted next.
+    void land(size_t from) { targets_.emplace_back(from, code_.steps.size()); }
+
+    void note(const PositionNote& position) {
+        notes_.emplace_back(code_.steps.size(), code_.notes.size());
+        code_.notes.push_back(position);
+        emit(typed_steps::note());
+    }
+
+    // Nothing the program writes is a slot it takes to name a native, and
+    // every slot whose datatype it checks keeps that datatype to the end.
+    bool guards_hold() {
+        for (const auto& guard : code_.natives)
+            if (written(guard.slot)) return false;
+        for (size_t i = 0; i < code_.types.size(); i++)  // (finding a type adds none for a slot guarded)
+            if (type_at(known_, code_.types[i].slot) != code_.types[i].type) return false;
+        return true;
+    }
+
+    // Ties the jumps and notes to where they lead, now that the steps stay put.
+    void link() {
+        for (auto [from, to] : targets_) code_.steps[from].target = &code_.steps[to];
+        for (auto [step, index] : notes_) code_.steps[step].note = &code_.notes[index];
+    }
+
+    TypedCode& code_;
+    Known known_;
+    std::vector<const Value*> written_;
+    std::vector<std::pair<size_t, size_t>> targets_;
+    std::vector<std::pair<size_t, size_t>> notes_;
+    int register_count_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<TypedCode> compile_typed(BlockCode& form, TypeId type) {
+    auto code = std::make_unique<TypedCode>();
+    Compiler compiler(*code);
+    if (!compiler.body(form, type)) return nullptr;
+    return code;
+}
+
+}  // namespace qv
