@@ -16,12 +16,6 @@ namespace {
 
 using number_ops::NumberOp;
 
-uint16_t head_of(const Value& v) {
-    uint16_t head;
-    std::memcpy(&head, &v, sizeof head);
-    return head;
-}
-
 template <typename T>
 T load(const uint64_t* at) {
     return std::bit_cast<T>(*at);
@@ -105,6 +99,16 @@ struct Give {
     static constexpr StepRun run = &give_value<type>;
 };
 
+// Whether writing a value of the datatype to the slot leaves standing what
+// the program takes as given.
+bool write_leaves_standing(const Value* slot, TypeId type, const TypedCode& code) {
+    for (const TypedCode::FunctionGuard& guard : code.functions)
+        if (guard.slot == slot) return false;
+    for (const TypedCode::TypeGuard& guard : code.types)
+        if (guard.slot == slot && guard.type != type) return false;
+    return true;
+}
+
 }  // namespace
 
 namespace typed_steps {
@@ -122,16 +126,27 @@ StepRun end() { return &stop; }
 
 }  // namespace typed_steps
 
-bool TypedCode::run(Value& out) {
+bool TypedCode::holds() const {
     if (!(key == LookupKey::now()) || assignments_traced || control_signal != 0) return false;
     for (const TypeGuard& guard : types)
         if (guard.slot->type != guard.type) return false;
-    for (const NativeGuard& guard : natives)
-        if (head_of(*guard.slot) != guard.head || guard.slot->as.fn != guard.native) return false;
+    for (const FunctionGuard& guard : functions)
+        if (std::memcmp(guard.slot, guard.head, sizeof guard.head) != 0) return false;
+    return true;
+}
+
+void TypedCode::run_steps(Value& out) {
     for (const TypedStep* step = steps.data(); step; step = step->run(step, out)) {
     }
     runs++;
+}
+
+bool TypedCode::leaves_standing(const TypedCode& other) const {
+    for (const auto& [slot, type] : writes)
+        if (!write_leaves_standing(slot, type, other)) return false;
     return true;
 }
+
+bool TypedCode::takes_counter(const Value* slot) const { return write_leaves_standing(slot, TypeId::Integer, *this); }
 
 }  // namespace qv

@@ -62,7 +62,21 @@ public:
 
     // Runs the program into out when what it takes as given holds; false,
     // with nothing done, otherwise.
-    bool run(Value& out);
+    bool run(Value& out) {
+        if (!holds()) return false;
+        run_steps(out);
+        return true;
+    }
+    // Whether what the program takes as given holds now.
+    bool holds() const;
+    // Runs the program, what it takes as given holding.
+    void run_steps(Value& out);
+    // Whether running this program leaves standing what `other` takes as
+    // given (so that they can run one after the other, checked once).
+    bool leaves_standing(const TypedCode& other) const;
+    // Whether a loop's writing an integer to `slot` between two runs leaves
+    // standing what the program takes as given.
+    bool takes_counter(const Value* slot) const;
     // Whether the program ran often enough to be worth compiling again.
     bool paid_off() const { return runs >= 16; }
 
@@ -71,14 +85,18 @@ public:
         const Value* slot;
         TypeId type;
     };
-    struct NativeGuard {
+    // A slot's first 16 bytes (its datatype, flags and the function) as
+    // they were: for a function, the same value.
+    struct FunctionGuard {
         const Value* slot;
-        uint16_t head;  // type id and flags
-        const FunctionRecord* native;
+        uint64_t head[2];
     };
     LookupKey key{};
     std::vector<TypeGuard> types;
-    std::vector<NativeGuard> natives;
+    std::vector<FunctionGuard> functions;
+    // The slots the program writes, with the datatype each holds after a
+    // run (unset when that depends on the way it took).
+    std::vector<std::pair<const Value*, TypeId>> writes;
 
     std::vector<TypedStep> steps;
     std::vector<PositionNote> notes;

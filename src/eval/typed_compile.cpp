@@ -52,6 +52,7 @@ public:
         emit(typed_steps::end());
         if (code_.steps.size() > max_steps || !guards_hold()) return false;
         link();
+        code_.writes = known_;
         return true;
     }
 
@@ -258,13 +259,14 @@ private:
         return true;
     }
 
-    // The datatype a slot holds at a point where `known` holds; unset when
-    // it cannot be told (none the program handles).
-    TypeId type_at(const Known& known, const Value* slot) {
+    // The datatype a slot holds at a point where `known` holds, checking
+    // the one it holds now before each run where that is not known yet and
+    // `check`; unset when it cannot be told.
+    TypeId type_at(const Known& known, const Value* slot, bool check = true) {
         if (const TypeId* written = known_type(known, slot)) return *written;
         for (const auto& guard : code_.types)
             if (guard.slot == slot) return guard.type;
-        if (!is_typed(slot->type)) return TypeId::Unset;
+        if (!check || !is_typed(slot->type)) return TypeId::Unset;
         code_.types.push_back({slot, slot->type});
         return slot->type;
     }
@@ -287,7 +289,7 @@ private:
     // the value's datatype there and the value was just worked out.
     bool assign(Value* slot, Term& value) {
         if (!slot) return false;
-        const TypeId type = type_at(known_, slot);
+        const TypeId type = type_at(known_, slot, false);
         TypedStep* last = code_.steps.empty() ? nullptr : &code_.steps.back();
         if (type == value.type && last && last->result == value.at && !value.constant &&
             value.at >= code_.registers && value.at < code_.registers + TypedCode::max_registers) {
@@ -319,11 +321,11 @@ private:
 
     // Takes as given that the slot holds the function it holds now.
     void keep_function(const Value* slot) {
-        for (const auto& guard : code_.natives)
+        for (const auto& guard : code_.functions)
             if (guard.slot == slot) return;
-        uint16_t head;
-        std::memcpy(&head, slot, sizeof head);
-        code_.natives.push_back({slot, head, slot->as.fn});
+        TypedCode::FunctionGuard guard{slot, {}};
+        std::memcpy(guard.head, slot, sizeof guard.head);
+        code_.functions.push_back(guard);
     }
 
     // The word after a statement names no infix operator, and takes as
@@ -349,8 +351,8 @@ private:
         for (const Known* side : {static_cast<const Known*>(&known_), &other})
             for (const auto& [slot, type] : *side)
                 if (!known_type(met, slot)) {
-                    const TypeId here = type_at(known_, slot);
-                    met.emplace_back(slot, here == type_at(other, slot) ? here : TypeId::Unset);
+                    const TypeId here = type_at(known_, slot, false);
+                    met.emplace_back(slot, here == type_at(other, slot, false) ? here : TypeId::Unset);
                 }
         known_ = std::move(met);
     }
@@ -383,7 +385,7 @@ private:
     // Nothing the program writes is a slot it takes to name a native, and
     // every slot whose datatype it checks keeps that datatype to the end.
     bool guards_hold() {
-        for (const auto& guard : code_.natives)
+        for (const auto& guard : code_.functions)
             if (written(guard.slot)) return false;
         for (size_t i = 0; i < code_.types.size(); i++)  // (finding a type adds none for a slot guarded)
             if (type_at(known_, code_.types[i].slot) != code_.types[i].type) return false;

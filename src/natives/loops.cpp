@@ -7,6 +7,7 @@
 #include "core/error.h"
 #include "core/series.h"
 #include "eval/block_code.h"
+#include "eval/typed_code.h"
 #include "natives/args.h"
 #include "natives/arith.h"
 
@@ -111,6 +112,42 @@ void count_by_positions(Value& result, WordSlot& word, Value position, const Val
     }
 }
 
+// Rounds run by compiled programs alone (see eval/typed_code.h): what the
+// programs take as given is checked once, before the first of them, as
+// nothing else runs between them.
+
+// The rounds `first` to `last` of `loop` or `repeat` (which writes the
+// round's number to its word first) by the body's program: false, with
+// nothing done, when the body cannot run so.
+bool typed_rounds(RepeatedBlock& body, WordSlot* word, int64_t first, int64_t last, Value& result,
+                  LoopBudget& budget) {
+    TypedCode* program = body.program();
+    if (!program || !program->holds()) return false;
+    Value* counter = word ? word->find() : nullptr;
+    if (word && !(counter && program->takes_counter(counter))) return false;
+    for (int64_t i = first; i <= last && budget.take(); i++) {
+        if (counter) set_integer(*counter, i);
+        program->run_steps(result);
+    }
+    return true;
+}
+
+// The rest of `while` by the programs of both blocks, one leaving the
+// other's assumptions standing: false, with nothing done, when they cannot
+// run so.
+bool typed_while(RepeatedBlock& condition, RepeatedBlock& body, Value& test, Value& result, LoopBudget& budget) {
+    TypedCode* test_program = condition.program();
+    TypedCode* body_program = test_program ? body.program() : nullptr;
+    if (!body_program || !test_program->holds() || !body_program->holds() ||
+        !test_program->leaves_standing(*body_program) || !body_program->leaves_standing(*test_program))
+        return false;
+    for (;;) {
+        test_program->run_steps(test);
+        if (!is_truthy(test) || !budget.take()) return true;
+        body_program->run_steps(result);
+    }
+}
+
 }  // namespace
 
 void native_loop(Value& out, Value* args, int count) {
@@ -120,7 +157,7 @@ void native_loop(Value& out, Value* args, int count) {
     LoopBudget budget;
     for (int64_t i = 0; i < rounds && budget.take(); i++) {
         body.run(result);
-        if (loop_interrupted()) break;
+        if (loop_interrupted() || typed_rounds(body, nullptr, i + 1, rounds - 1, result, budget)) break;
     }
     out = result;
 }
@@ -136,7 +173,7 @@ void native_repeat(Value& out, Value* args, int count) {
         for (int64_t i = 1; i <= rounds && budget.take(); i++) {
             slot.assign(integer_value(i));
             body.run(result);
-            if (loop_interrupted()) break;
+            if (loop_interrupted() || typed_rounds(body, &slot, i + 1, rounds, result, budget)) break;
         }
     }
     out = result;
@@ -167,6 +204,7 @@ void native_while(Value& out, Value* args, int count) {
     Value test{};
     LoopBudget budget;
     for (;;) {
+        if (typed_while(condition, body, test, result, budget)) break;
         condition.run(test);
         // A break in the condition is not ours: it ends this loop and goes on out.
         if (control_signal != 0 || !is_truthy(test) || !budget.take()) break;

@@ -64,3 +64,8 @@ one (and the rest of the same round) sees it, as if each were the first.
 == -9223372036854775806
 >> z: 1 error? try [repeat i 3 [y: i // z if i = 2 [z: 0]]]
 == true
+;; a loop's condition and body that change the datatype of what the other reads
+>> i: 0 x: 1 while [x: 0.5 i < 4] [i: i + 1 y: x + x x: 2] y
+== 1.0
+>> i: 0 x: 1 while [x: 0.5 i < 4] [i: i + 1 y: x * 2.0] y
+== 1.0
