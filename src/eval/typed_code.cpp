@@ -29,54 +29,72 @@ uint64_t bits(T x) {
         return std::bit_cast<uint64_t>(x);
 }
 
-template <NumberOp op, typename T>
-const TypedStep* operate(const TypedStep* step, Value&) {
-    *step->result = bits(number_ops::result<op>(load<T>(step->a), load<T>(step->b)));
-    return step + 1;
-}
+void go_on(const TypedStep* next, Value& out) { next->run(next, out); }
 
 template <NumberOp op, typename T>
+void operate(const TypedStep* step, Value& out) {
+    *step->result = bits(number_ops::result<op>(load<T>(step->a), load<T>(step->b)));
+    go_on(step + 1, out);
+}
+
+// The same, into a whole cell: for a slot whose datatype is not known there.
+template <NumberOp op, typename T>
+void operate_into_cell(const TypedStep* step, Value& out) {
+    constexpr TypeId type = number_ops::compares(op)       ? TypeId::Logic
+                            : std::is_same_v<T, double> ? TypeId::Decimal
+                                                        : TypeId::Integer;
+    set_scalar(*step->cell, type, int64_t(bits(number_ops::result<op>(load<T>(step->a), load<T>(step->b)))));
+    go_on(step + 1, out);
+}
+
+template <NumberOp op, typename T, bool into_cell>
 constexpr StepRun operation_or_none() {
     if constexpr (op == NumberOp::None || (op == NumberOp::Remainder && std::is_same_v<T, double>))
         return nullptr;
+    else if constexpr (into_cell)
+        return &operate_into_cell<op, T>;
     else
         return &operate<op, T>;
 }
 
-template <typename T, size_t... op>
+template <typename T, bool into_cell, size_t... op>
 constexpr std::array<StepRun, sizeof...(op)> operations(std::index_sequence<op...>) {
-    return {operation_or_none<NumberOp(op), T>()...};
+    return {operation_or_none<NumberOp(op), T, into_cell>()...};
 }
 
 constexpr size_t operator_count = size_t(NumberOp::GreaterOrEqual) + 1;
-constexpr auto integer_operations = operations<int64_t>(std::make_index_sequence<operator_count>{});
-constexpr auto decimal_operations = operations<double>(std::make_index_sequence<operator_count>{});
+constexpr auto all_operators = std::make_index_sequence<operator_count>{};
+// By datatype (integer, decimal), then whether into a whole cell.
+constexpr std::array<StepRun, operator_count> operation_table[2][2] = {
+    {operations<int64_t, false>(all_operators), operations<int64_t, true>(all_operators)},
+    {operations<double, false>(all_operators), operations<double, true>(all_operators)},
+};
 
 template <TypeId type>
-const TypedStep* store_cell(const TypedStep* step, Value&) {
+void store_cell(const TypedStep* step, Value& out) {
     set_scalar(*step->cell, type, int64_t(*step->a));
-    return step + 1;
+    go_on(step + 1, out);
 }
 
 template <TypeId type>
-const TypedStep* give_value(const TypedStep* step, Value& out) {
+void give_value(const TypedStep* step, Value& out) {
     set_scalar(out, type, step->a ? int64_t(*step->a) : 0);
-    return step + 1;
+    go_on(step + 1, out);
 }
 
-const TypedStep* jump_to(const TypedStep* step, Value&) { return step->target; }
+void jump_to(const TypedStep* step, Value& out) { go_on(step->target, out); }
 
 template <bool truth>
-const TypedStep* jump_unless_is(const TypedStep* step, Value&) {
-    return (*step->a != 0) == truth ? step + 1 : step->target;
+void jump_unless_is(const TypedStep* step, Value& out) {
+    go_on((*step->a != 0) == truth ? step + 1 : step->target, out);
 }
 
-const TypedStep* note_position(const TypedStep* step, Value&) {
+void note_position(const TypedStep* step, Value& out) {
     note_eval_position(step->note->series, step->note->type, step->note->position);
-    return step + 1;
+    go_on(step + 1, out);
 }
 
-const TypedStep* stop(const TypedStep*, Value&) { return nullptr; }
+void stop(const TypedStep*, Value&) {}
 
 // The runners for the datatypes a program reads and writes, by datatype.
 template <template <TypeId> typename Runner>
@@ -113,8 +131,8 @@ bool write_leaves_standing(const Value* slot, TypeId type, const TypedCode& code
 
 namespace typed_steps {
 
-StepRun operation(NumberOp op, TypeId type) {
-    const auto& table = type == TypeId::Integer ? integer_operations : decimal_operations;
+StepRun operation(NumberOp op, TypeId type, bool into_cell) {
+    const auto& table = operation_table[type == TypeId::Integer ? 0 : 1][into_cell];
     return size_t(op) < operator_count ? table[size_t(op)] : nullptr;
 }
 StepRun store(TypeId type) { return by_type<Store>(type); }
@@ -136,8 +154,7 @@ bool TypedCode::holds() const {
 }
 
 void TypedCode::run_steps(Value& out) {
-    for (const TypedStep* step = steps.data(); step; step = step->run(step, out)) {
-    }
+    go_on(steps.data(), out);
     runs++;
 }
 

@@ -30,8 +30,9 @@
 namespace qv {
 
 struct TypedStep;
-// Runs a step; the step to run next, null after the last.
-using StepRun = const TypedStep* (*)(const TypedStep* step, Value& out);
+// Runs a step, then the step that follows it (a call in tail position: one
+// jump from step to step).
+using StepRun = void (*)(const TypedStep* step, Value& out);
 
 // Where the evaluator notes that it is (see `note_eval_position`).
 struct PositionNote {

@@ -280,7 +280,10 @@ private:
         const StepRun run = typed_steps::operation(code, left.type);
         if (!run || register_count_ == TypedCode::max_registers) return false;
         uint64_t* result = &code_.registers[register_count_++];
-        code_.steps.push_back({run, left.at, right.at, {.result = result}});
+        push({run, left.at, right.at, {.result = result}});
+        last_result_ = result;
+        last_operator_ = code;
+        last_operands_ = left.type;
         left = {number_ops::compares(code) ? TypeId::Logic : left.type, result, false};
         return true;
     }
@@ -290,12 +293,13 @@ private:
     bool assign(Value* slot, Term& value) {
         if (!slot) return false;
         const TypeId type = type_at(known_, slot, false);
-        TypedStep* last = code_.steps.empty() ? nullptr : &code_.steps.back();
-        if (type == value.type && last && last->result == value.at && !value.constant &&
-            value.at >= code_.registers && value.at < code_.registers + TypedCode::max_registers) {
-            last->result = payload(*slot);
+        if (value.at != last_result_) {
+            push({typed_steps::store(value.type), value.at, nullptr, {.cell = slot}});
+        } else if (type == value.type) {
+            code_.steps.back().result = payload(*slot);
         } else {
-            code_.steps.push_back({typed_steps::store(value.type), value.at, nullptr, {.cell = slot}});
+            code_.steps.back().run = typed_steps::operation(last_operator_, last_operands_, true);
+            code_.steps.back().cell = slot;
         }
         value = {value.type, payload(*slot), false};
         written_.push_back(slot);
@@ -361,16 +365,19 @@ private:
         return std::find(written_.begin(), written_.end(), slot) != written_.end();
     }
 
-    size_t emit(StepRun run) {
-        code_.steps.push_back({run, nullptr, nullptr, {.result = nullptr}});
+    // Adds a step; its index.
+    size_t push(const TypedStep& step) {
+        last_result_ = nullptr;
+        code_.steps.push_back(step);
         return code_.steps.size() - 1;
     }
 
-    void give(const Term& value) { code_.steps.push_back({typed_steps::value(value.type), value.at, nullptr, {}}); }
+    size_t emit(StepRun run) { return push({run, nullptr, nullptr, {.result = nullptr}}); }
+
+    void give(const Term& value) { push({typed_steps::value(value.type), value.at, nullptr, {.result = nullptr}}); }
 
     size_t jump_unless(const Term& logic, bool truth) {
-        code_.steps.push_back({typed_steps::jump_unless(truth), logic.at, nullptr, {.result = nullptr}});
-        return code_.steps.size() - 1;
+        return push({typed_steps::jump_unless(truth), logic.at, nullptr, {.result = nullptr}});
     }
 
     // Points the jump at `from` to the step emitted next.
@@ -404,6 +411,11 @@ private:
     std::vector<std::pair<size_t, size_t>> targets_;
     std::vector<std::pair<size_t, size_t>> notes_;
     int register_count_ = 0;
+    // The register the last step emitted works out, when it is an
+    // operation: its operator and the datatype of its operands.
+    const uint64_t* last_result_ = nullptr;
+    NumberOp last_operator_ = NumberOp::None;
+    TypeId last_operands_ = TypeId::Integer;
 };
 
 }  // namespace
