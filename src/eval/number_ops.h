@@ -6,6 +6,7 @@
 // by zero (an error) are left to the native.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
@@ -27,8 +28,8 @@ enum class NumberOp : uint8_t {
     None, Add, Subtract, Multiply, Remainder, Equal, NotEqual, Lesser, Greater, LesserOrEqual, GreaterOrEqual,
 };
 
-// Each operator's result on two integers or two decimals (a remainder only
-// of integers, and by anything but zero). Comparisons as the comparing
+// Each operator's result on two integers or two decimals (a remainder of
+// integers by anything but zero). Comparisons as the comparing
 // natives make them: a NaN orders as equal to everything, so `<=` and `>=`
 // hold for it, but it equals nothing.
 template <NumberOp op, typename T>
@@ -40,8 +41,8 @@ inline auto result(T x, T y) {
     else if constexpr (op == NumberOp::LesserOrEqual) return !(x > y);
     else if constexpr (op == NumberOp::GreaterOrEqual) return !(x < y);
     else if constexpr (std::is_same_v<T, double>) {
-        static_assert(op == NumberOp::Add || op == NumberOp::Subtract || op == NumberOp::Multiply);
-        return op == NumberOp::Add ? x + y : op == NumberOp::Subtract ? x - y : x * y;
+        if constexpr (op == NumberOp::Remainder) return std::fmod(x, y);
+        else return op == NumberOp::Add ? x + y : op == NumberOp::Subtract ? x - y : x * y;
     } else if constexpr (op == NumberOp::Add) return wrap_add(x, y);
     else if constexpr (op == NumberOp::Subtract) return wrap_sub(x, y);
     else if constexpr (op == NumberOp::Multiply) return wrap_mul(x, y);

@@ -49,7 +49,7 @@ void operate_into_cell(const TypedStep* step, Value& out) {
 
 template <NumberOp op, typename T, bool into_cell>
 constexpr StepRun operation_or_none() {
-    if constexpr (op == NumberOp::None || (op == NumberOp::Remainder && std::is_same_v<T, double>))
+    if constexpr (op == NumberOp::None)
         return nullptr;
     else if constexpr (into_cell)
         return &operate_into_cell<op, T>;
@@ -69,6 +69,11 @@ constexpr std::array<StepRun, operator_count> operation_table[2][2] = {
     {operations<int64_t, false>(all_operators), operations<int64_t, true>(all_operators)},
     {operations<double, false>(all_operators), operations<double, true>(all_operators)},
 };
+
+void widen(const TypedStep* step, Value& out) {
+    *step->result = bits(double(load<int64_t>(step->a)));
+    go_on(step + 1, out);
+}
 
 template <TypeId type>
 void store_cell(const TypedStep* step, Value& out) {
@@ -135,6 +140,7 @@ StepRun operation(NumberOp op, TypeId type, bool into_cell) {
     const auto& table = operation_table[type == TypeId::Integer ? 0 : 1][into_cell];
     return size_t(op) < operator_count ? table[size_t(op)] : nullptr;
 }
+StepRun to_decimal() { return &widen; }
 StepRun store(TypeId type) { return by_type<Store>(type); }
 StepRun value(TypeId type) { return by_type<Give>(type); }
 StepRun jump() { return &jump_to; }

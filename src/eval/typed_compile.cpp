@@ -271,21 +271,39 @@ private:
         return slot->type;
     }
 
-    // The infix operator's shortcut on the two values, into a register.
-    bool operate(const Value& op, Term& left, const Term& right) {
+    // The infix operator's shortcut on the two values, into a register. An
+    // integer with a decimal counts as a decimal, as the natives take it.
+    bool operate(const Value& op, Term& left, Term right) {
         if (!is_infix_native(op) || !names_native(&op, op.as.fn)) return false;
         const auto code = NumberOp(op.flags & number_op_bits);
-        if (left.type != right.type || left.type == TypeId::Logic) return false;
-        if (code == NumberOp::Remainder && !(right.constant && *right.at != 0)) return false;
+        if (left.type == TypeId::Logic || right.type == TypeId::Logic) return false;
+        if (left.type != right.type && !(widened(left) && widened(right))) return false;
+        if (code == NumberOp::Remainder && left.type == TypeId::Integer && !(right.constant && *right.at != 0))
+            return false;
         const StepRun run = typed_steps::operation(code, left.type);
-        if (!run || register_count_ == TypedCode::max_registers) return false;
-        uint64_t* result = &code_.registers[register_count_++];
+        uint64_t* result = run ? fresh_register() : nullptr;
+        if (!result) return false;
         push({run, left.at, right.at, {.result = result}});
         last_result_ = result;
         last_operator_ = code;
         last_operands_ = left.type;
         left = {number_ops::compares(code) ? TypeId::Logic : left.type, result, false};
         return true;
+    }
+
+    // An integer turned decimal (into a register); a decimal as it is.
+    bool widened(Term& value) {
+        if (value.type == TypeId::Decimal) return true;
+        uint64_t* result = fresh_register();
+        if (!result) return false;
+        push({typed_steps::to_decimal(), value.at, nullptr, {.result = result}});
+        value = {TypeId::Decimal, result, false};
+        return true;
+    }
+
+    // A register not used yet; null when there is none left.
+    uint64_t* fresh_register() {
+        return register_count_ < TypedCode::max_registers ? &code_.registers[register_count_++] : nullptr;
     }
 
     // Writes the value to a set-word's slot: in place when the slot holds

@@ -9,9 +9,10 @@
 namespace qv::typed_steps {
 
 // An operator on two integers or two decimals, into a payload, or into a
-// whole cell; null where the operator has none for them (a remainder of
-// decimals).
+// whole cell; null for no operator.
 StepRun operation(number_ops::NumberOp op, TypeId type, bool into_cell = false);
+// An integer as a decimal.
+StepRun to_decimal();
 // Writes a whole cell of the datatype.
 StepRun store(TypeId type);
 // Gives the block's value: one of the datatype, or none or unset.

@@ -59,6 +59,13 @@ one (and the rest of the same round) sees it, as if each were the first.
 == [2 2.25]
 >> n: 0 repeat i 4 [if i > 2 [n: 1.5] n: n * 2] n
 == 3.0
+;; an integer with a decimal counts as a decimal, in arithmetic, remainders and comparisons
+>> x: 1 repeat i 5 [x: x * 1.5 + i] x
+== 37.15625
+>> y: 0.0 repeat i 7 [y: y + (i // 2.5) - (0.5 * i)] y
+== -6.0
+>> k: 0 repeat i 6 [if i = 3.0 [k: k + 1] if 2.5 > i [k: k + 10]] k
+== 21
 ;; integers wrap, and a remainder by zero is still an error
 >> x: 9223372036854775807 repeat i 3 [x: x + 1] x
 == -9223372036854775806
