@@ -419,6 +419,11 @@ RepeatedBlock::~RepeatedBlock() {
     if (code_) let_go(code_);
 }
 
+TypedCode* RepeatedBlock::program() const {
+    if (!code_ || code_->generation != code_generation || !code_->typed) return nullptr;
+    return code_->typed->block_type == block_.type ? code_->typed.get() : nullptr;
+}
+
 void RepeatedBlock::run(Value& out) {
     if (code_ && code_->generation != code_generation) {
         let_go(code_);
@@ -429,7 +434,7 @@ void RepeatedBlock::run(Value& out) {
         return;
     }
     if (code_->typed) {
-        if (code_->typed->run(out)) return;
+        if (TypedCode* typed = program(); typed && typed->run(out)) return;
         drop_program(*code_);
     }
     eval_body_with_code(out, block_, *code_);

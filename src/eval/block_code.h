@@ -175,7 +175,7 @@ public:
     // `do_block` of the block.
     void run(Value& out);
     // The block's compiled program, when it has one (see typed_code.h).
-    TypedCode* program() const { return code_ && code_->generation == code_generation ? code_->typed.get() : nullptr; }
+    TypedCode* program() const;
     RepeatedBlock(const RepeatedBlock&) = delete;
     RepeatedBlock& operator=(const RepeatedBlock&) = delete;
 

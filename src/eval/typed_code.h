@@ -93,6 +93,7 @@ public:
         uint64_t head[2];
     };
     LookupKey key{};
+    TypeId block_type = TypeId::Block;  // of the block value compiled (its notes name it)
     std::vector<TypeGuard> types;
     std::vector<FunctionGuard> functions;
     // The slots the program writes, with the datatype each holds after a

@@ -440,6 +440,7 @@ private:
 
 std::unique_ptr<TypedCode> compile_typed(BlockCode& form, TypeId type) {
     auto code = std::make_unique<TypedCode>();
+    code->block_type = type;
     Compiler compiler(*code);
     if (!compiler.body(form, type)) return nullptr;
     return code;

@@ -29,6 +29,12 @@ the values around the failing one in the innermost block being evaluated.
 >> add 1 loop 2 [w: "a" = "a" = true = true = true = true = true = true = (true = true) = true = true]
 ** error 'cannot-use add logic!' near: true = (true = true) = true = true
 ** Script error: cannot-use add logic!
+;; a loop over a paren that shares its values with a block run by another loop notes the paren
+>> b: [w: 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 < 100] loop 2 b add 1 loop 2 to paren! b
+** Script error: cannot-use add logic!
+>> add 1 loop 2 b
+** error 'cannot-use add logic!' near: 6 + 7 + 8 < 100
+** Script error: cannot-use add logic!
 ;; a stack overflow is traced too; values that need stack to be molded show as ...
 >> r: func [] [[1] r] r
 ** error 'stack-overflow  ' near: ... r
