@@ -53,6 +53,10 @@ struct FunctionRecord {
                                 // gather the fixed arguments into cells of its own
     bool bare;                  // with lean: and hand over just those; natives
                                 // without it get them padded as a full call would
+    uint8_t programs_made;      // functions: programs of the body made (see
+                                // eval/typed_code.h)
+    bool calls_run_program;     // functions: the evaluator's calls run it too (it
+                                // calls the function itself, and gains the most)
     Branching branching;        // natives: which conditional it is, if any
     Scanning scanning;          // natives: which scanning native it is, if any
     void* routine_data;

@@ -18,6 +18,9 @@ namespace {
 // wait for a paren's value at once.
 constexpr int max_paren_depth = 6;
 
+// The most arguments of a function a statement calls.
+constexpr int32_t max_called_args = 4;
+
 // How many forms are made of one block: one whose forms keep being dropped
 // (as it, or another watched series, keeps changing) is left to the
 // evaluator from then on.
@@ -33,7 +36,7 @@ class StatementReader {
 public:
     explicit StatementReader(BlockCode& code) : code_(code), s_(code.series), cells_(code_cells(s_)) {}
 
-    // The statement at `position`, or `not_kept`.
+    // The statement at `position`, as `statement_at` keeps it, or `not_kept`.
     int32_t read(int64_t position) {
         Statement st{};
         st.first_step = int32_t(code_.steps.size());
@@ -53,9 +56,15 @@ public:
             st.last_series = last.series;
             st.last_position = last.position;
             st.last_in_paren = last.in_paren;
+            st.last_after_call = last.after_call;
         }
+        for (int32_t i = st.first_step; i < int32_t(code_.steps.size()); i++)
+            st.calls = st.calls || code_.steps[size_t(i)].kind == StepKind::Call;
         code_.statements.push_back(st);
-        return int32_t(code_.statements.size()) - 1;
+        const int32_t index = int32_t(code_.statements.size()) - 1;
+        if (st.calls) return BlockCode::calls_from - index;
+        code_.evaluator_statements++;
+        return index;
     }
 
 private:
@@ -65,13 +74,13 @@ private:
     }
 
     // A word naming a conditional native, or `all` or `any`, moves position
-    // past it; any other word or value is left for a plain statement. False
-    // for a word naming another function.
+    // past it; any other word or value, and a call, is left for a plain
+    // statement. False for a word naming another function.
     bool native_head(Statement& st, int64_t& position) {
         Value& cell = cells_[position];
         if (cell.type != TypeId::Word) return true;
         const Value* value = cached_resolve(cell);
-        if (!value || !is_any_function(value->type)) return true;
+        if (!value || !is_any_function(value->type) || called_function(cell)) return true;
         FunctionRecord* f = value->as.fn;
         if (value->type != TypeId::Native || !f || !f->lean) return false;
         if (f->branching != Branching::None)
@@ -124,6 +133,7 @@ private:
                 if (!operand(s, in_paren, position, depth)) return false;
                 const Step& last = code_.steps.back();  // its value is the operand's last
                 step.in_paren = last.in_paren;
+                step.after_call = last.after_call;
                 step.series = last.series;
                 step.position = last.position;
             }
@@ -144,10 +154,11 @@ private:
         return evaluates_to_itself(cell.type);
     }
 
-    // A lone operand pushed, or a paren holding one expression and nothing
-    // else.
+    // A lone operand pushed, a call, or a paren holding one expression and
+    // nothing else.
     bool operand(Series* s, bool in_paren, int64_t& position, int depth) {
         Value& cell = code_cells(s)[position];
+        if (const FunctionRecord* f = called_function(cell)) return call(*f, s, in_paren, position, depth);
         if (cell.type == TypeId::Paren) {
             Series* inner = cell.as.ser.series;
             if (!inner || inner->tail == 0 || depth == max_paren_depth || inner == s) return false;
@@ -169,6 +180,39 @@ private:
         return true;
     }
 
+    // The function a word names when a compiled program may call it: one
+    // of the language whose frame holds its evaluated arguments alone.
+    static const FunctionRecord* called_function(Value& cell) {
+        if (cell.type != TypeId::Word) return nullptr;
+        const Value* value = cached_resolve(cell);
+        if (!value || value->type != TypeId::Function) return nullptr;
+        const FunctionRecord* f = value->as.fn;
+        return f && f->frame_is_arguments && !f->shortcut && f->arg_count <= max_called_args ? f : nullptr;
+    }
+
+    // A call: its arguments, each an expression, then the call step, which
+    // notes where the last of them was (or its word, for none).
+    bool call(const FunctionRecord& f, Series* s, bool in_paren, int64_t& position, int depth) {
+        Step step{};
+        step.cell = &code_cells(s)[position];
+        step.kind = StepKind::Call;
+        step.arg_count = uint8_t(f.arg_count);
+        step.in_paren = in_paren;
+        step.series = s;
+        step.position = position++;
+        if (depth == max_paren_depth) return false;
+        for (int32_t i = 0; i < f.arg_count; i++) {
+            if (position >= s->tail || !expression(s, in_paren, position, depth + 1)) return false;
+            const Step& last = code_.steps.back();
+            step.in_paren = last.in_paren;
+            step.series = last.series;
+            step.position = last.position;
+        }
+        step.after_call = true;
+        code_.steps.push_back(step);
+        return true;
+    }
+
     BlockCode& code_;
     Series* const s_;
     Value* const cells_;
@@ -184,7 +228,7 @@ void find_slots(Statement& st, Step* steps) {
     st.found = true;
     for (Step* step = steps; step < steps + st.step_count; step++) {
         if (step->kind == StepKind::Itself) continue;
-        if (step->kind == StepKind::Word) {
+        if (step->kind == StepKind::Word || step->kind == StepKind::Call) {
             step->slot = cached_resolve(*step->cell);
             st.found = st.found && step->slot;
             continue;
@@ -419,11 +463,6 @@ RepeatedBlock::~RepeatedBlock() {
     if (code_) let_go(code_);
 }
 
-TypedCode* RepeatedBlock::program() const {
-    if (!code_ || code_->generation != code_generation || !code_->typed) return nullptr;
-    return code_->typed->block_type == block_.type ? code_->typed.get() : nullptr;
-}
-
 void RepeatedBlock::run(Value& out) {
     if (code_ && code_->generation != code_generation) {
         let_go(code_);
@@ -438,14 +477,18 @@ void RepeatedBlock::run(Value& out) {
         drop_program(*code_);
     }
     eval_body_with_code(out, block_, *code_);
-    if (code_->statements.empty()) {  // the evaluator alone runs such a body from now on
+    if (code_->typed_strikes < max_typed_strikes) make_program();
+}
+
+void RepeatedBlock::make_program() {
+    if (code_->generation == code_generation && control_signal == 0) {
+        code_->typed = compile_typed(*code_, block_.type);
+        code_->typed_block_type = block_.type;
+        if (!code_->typed) code_->typed_strikes = max_typed_strikes;  // it will not compile
+    }
+    if (!code_->typed && code_->evaluator_statements == 0) {  // the evaluator alone runs such a body from now on
         let_go(code_);
         code_ = nullptr;
-        return;
-    }
-    if (code_->typed_strikes < max_typed_strikes && code_->generation == code_generation && control_signal == 0) {
-        code_->typed = compile_typed(*code_, block_.type);
-        if (!code_->typed) code_->typed_strikes = max_typed_strikes;  // it will not compile
     }
 }
 

@@ -39,21 +39,26 @@ namespace qv {
 // value a cell stands for, or a word's value; apply an infix operator to the
 // last value pushed and its operand: the value pushed after it (a paren's),
 // or, taken where it stands, a word's value or a cell that stands for
-// itself.
-enum class StepKind : uint8_t { Itself, Word, Operator };
+// itself; call the function a word names with the values pushed for its
+// arguments (only compiled programs make calls: see typed_code.h).
+enum class StepKind : uint8_t { Itself, Word, Operator, Call };
 // Where an operator's operand is taken from.
 enum class Operand : uint8_t { Pushed, Word, Itself };
 
 struct Step {
-    Value* cell;        // the value's, or the operator's word
+    Value* cell;        // the value's, or the operator's or function's word
     Value* operand;     // an operator's operand cell, unless pushed
     const Value* slot;  // a word's or operator's, found under the statement's key
     const Value* right; // an operator's operand: its word's slot, or its cell
     StepKind kind;
     Operand operand_kind;
+    uint8_t arg_count;  // a call's
     // Where the evaluator notes that it is once the step's last value is
-    // in: a series (a paren of the statement when `in_paren`) and position.
+    // in: a series (a paren of the statement when `in_paren`) and position;
+    // for a call, before the function runs. `after_call` when the last
+    // value came from a call: the function's evaluation noted last.
     bool in_paren;
+    bool after_call;
     Series* series;
     int64_t position;
 };
@@ -84,6 +89,7 @@ struct Statement {
     int32_t step_count;
     StatementKind kind;
     bool found;
+    bool calls;  // it has call steps: only a compiled program runs it
     Value* set_word;
     Value* set_slot;
     Value* head;
@@ -93,10 +99,12 @@ struct Statement {
     const Value* after_slot;
     int64_t end;
     LookupKey key;
-    // Where the evaluator notes that it is once the value is in: its last step's.
+    // Where the evaluator notes that it is once the value is in: its last
+    // step's (nowhere of its own after a call).
     Series* last_series;
     int64_t last_position;
     bool last_in_paren;
+    bool last_after_call;
 };
 
 class TypedCode;
@@ -109,6 +117,9 @@ struct BlockCode {
 
     static constexpr int32_t untried = -1;
     static constexpr int32_t not_kept = -2;
+    // A statement with calls, which only compiled programs run, is kept at
+    // `calls_from - index`.
+    static constexpr int32_t calls_from = -3;
 
     Series* series;
     uint64_t generation;
@@ -118,8 +129,11 @@ struct BlockCode {
     std::vector<int32_t> statement_at;
     std::vector<Statement> statements;
     std::vector<Step> steps;
+    int32_t evaluator_statements = 0;  // kept statements without calls
     std::unique_ptr<TypedCode> typed;
+    TypeId typed_block_type = TypeId::Block;  // of the block value it was made for (its notes name it)
     uint8_t typed_strikes = 0;  // programs that did not pay off, or could not be made
+    std::unique_ptr<TypedCode> called;  // for a function's body: the program its calls run
 };
 
 // The form of a block (one with a series), a new one when none holds;
@@ -127,13 +141,20 @@ struct BlockCode {
 BlockCode* take_code(Series* s);
 void let_go(BlockCode* code);
 // Reads the statement at `position` of the form's block: its index among
-// the form's statements, or `not_kept`.
+// the form's statements (as `statement_at` holds it), or `not_kept`.
 int32_t read_statement(BlockCode& code, int64_t position);
-// The statement the form keeps at `position` (read when first asked for).
+// The statement the form keeps at `position` (read when first asked for),
+// for a compiled program; `not_kept` for none.
+inline int32_t compiled_statement(BlockCode& code, int64_t position) {
+    int32_t& at = code.statement_at[size_t(position)];
+    if (at == BlockCode::untried) at = read_statement(code, position);
+    return at <= BlockCode::calls_from ? BlockCode::calls_from - at : at;
+}
+// The same, for the evaluator: `not_kept` for a statement with calls.
 inline int32_t kept_statement(BlockCode& code, int64_t position) {
     int32_t& at = code.statement_at[size_t(position)];
     if (at == BlockCode::untried) at = read_statement(code, position);
-    return at;
+    return at < 0 ? BlockCode::not_kept : at;
 }
 // The statement `at` with its words looked up under the present key; null
 // when one of them names nothing.
@@ -175,11 +196,18 @@ public:
     // `do_block` of the block.
     void run(Value& out);
     // The block's compiled program, when it has one (see typed_code.h).
-    TypedCode* program() const;
+    TypedCode* program() const {
+        const bool made = code_ && code_->generation == code_generation && code_->typed;
+        return made && code_->typed_block_type == block_.type ? code_->typed.get() : nullptr;
+    }
     RepeatedBlock(const RepeatedBlock&) = delete;
     RepeatedBlock& operator=(const RepeatedBlock&) = delete;
 
 private:
+    // After a round the form ran: the block's program, made when it can be;
+    // the form let go when neither it nor the program helps.
+    void make_program();
+
     const Value block_;
     BlockCode* code_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "core/value.h"
 #include "eval/call.h"
 #include "eval/eval.h"
+#include "eval/typed_code.h"
 #include "eval/value_stack.h"
 
 namespace qv {
@@ -62,7 +63,7 @@ inline void call_filling_frame(Value& out, FunctionRecord* f, Value* args, int32
     {
         CallScope call(f);
         FrameSnapshot snapshot(f->frame, args, count, FrameSnapshot::Exchange{});
-        eval_block(out, f->body, 0, f->frame);
+        if (!run_function_program(out, f)) eval_block(out, f->body, 0, f->frame);
     }
     take_returned_value(out);
 }

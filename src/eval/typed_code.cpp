@@ -150,6 +150,10 @@ StepRun end() { return &stop; }
 
 }  // namespace typed_steps
 
+TypedCode::~TypedCode() {
+    for (BlockCode* callee : callees) let_go(callee);
+}
+
 bool TypedCode::holds() const {
     if (!(key == LookupKey::now()) || assignments_traced || control_signal != 0) return false;
     for (const TypeGuard& guard : types)

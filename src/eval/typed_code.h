@@ -41,10 +41,28 @@ struct PositionNote {
     int64_t position;
 };
 
+class TypedCode;
+
+// A call of a function of the language by a program, with the program of
+// the function's body: the arguments' payloads and datatypes, where its
+// value goes, and the position noted before the function runs.
+struct TypedCall {
+    static constexpr int max_args = 4;
+    FunctionRecord* function;
+    TypedCode* program;
+    int32_t arg_count;
+    const uint64_t* args[max_args];
+    TypeId arg_types[max_args];
+    TypeId result_type;
+    uint64_t* result;
+    PositionNote before;
+    bool recursive;  // the program calls itself: its registers are kept across the call
+};
+
 // A step: an operation on the payloads at `a` and `b` (integers, decimal
 // bits or logic 0/1), into `result`; an assignment of `a` to `cell`; a jump
-// on `a` to `target`; the block's value from `a`; a note. The datatype a
-// step reads or writes is in its runner.
+// on `a` to `target`; the block's value from `a`; a note; a call. The
+// datatype a step reads or writes is in its runner.
 struct TypedStep {
     StepRun run;
     const uint64_t* a;
@@ -54,12 +72,18 @@ struct TypedStep {
         Value* cell;
         const TypedStep* target;
         const PositionNote* note;
+        const TypedCall* call;
     };
 };
 
 class TypedCode {
 public:
     static constexpr int max_registers = 64;
+
+    TypedCode() = default;
+    ~TypedCode();
+    TypedCode(const TypedCode&) = delete;
+    TypedCode& operator=(const TypedCode&) = delete;
 
     // Runs the program into out when what it takes as given holds; false,
     // with nothing done, otherwise.
@@ -93,7 +117,6 @@ public:
         uint64_t head[2];
     };
     LookupKey key{};
-    TypeId block_type = TypeId::Block;  // of the block value compiled (its notes name it)
     std::vector<TypeGuard> types;
     std::vector<FunctionGuard> functions;
     // The slots the program writes, with the datatype each holds after a
@@ -102,12 +125,43 @@ public:
 
     std::vector<TypedStep> steps;
     std::vector<PositionNote> notes;
+    std::vector<TypedCall> calls;
     uint64_t registers[max_registers] = {};
+    int32_t register_count = 0;
     uint64_t runs = 0;
+
+    // A function body's program: the function, the datatype of the value
+    // every run gives, and the forms of the bodies of the functions it
+    // calls (other than its own), taken while it stands.
+    const FunctionRecord* function = nullptr;
+    TypeId result_type = TypeId::Unset;
+    std::vector<BlockCode*> callees;
 };
 
 // The program of a block whose form has run it (its value of type `type`),
 // or null when the block has something a program does not do.
 std::unique_ptr<TypedCode> compile_typed(BlockCode& form, TypeId type);
+
+// The program of a function's body (whose form is `form`) for arguments of
+// the datatypes given, giving a value of the datatype `result`; null when
+// there is none.
+std::unique_ptr<TypedCode> compile_function_body(BlockCode& form, FunctionRecord* f, const TypeId* arg_types,
+                                                 TypeId result);
+
+// The program of a function's body for arguments of the datatypes given,
+// made when first asked for and kept with the body's form (which the
+// caller holds): null when the body has something a program does not do,
+// its value's datatype is not always the same, or it has a program for
+// other arguments.
+TypedCode* function_program(BlockCode& form, FunctionRecord* f, const TypeId* arg_types);
+
+// Runs f's body by its program, for the arguments now in its frame, when
+// what the program takes as given holds: false, with nothing done,
+// otherwise. The first call makes the program; later ones run those that
+// call their own function (the others do too little for a call to gain).
+bool run_made_function_program(Value& out, FunctionRecord* f);
+inline bool run_function_program(Value& out, FunctionRecord* f) {
+    return (f->calls_run_program || !f->programs_made) && run_made_function_program(out, f);
+}
 
 }  // namespace qv

@@ -50,10 +50,20 @@ public:
         code_.key = LookupKey::now();
         if (!block(form, type, 0, true, 0)) return false;
         emit(typed_steps::end());
-        if (code_.steps.size() > max_steps || !guards_hold()) return false;
+        if (code_.steps.size() > max_steps || !guards_hold() || gives_other_) return false;
         link();
         code_.writes = known_;
+        code_.register_count = register_count_;
         return true;
+    }
+
+    // A function's body, its arguments of the datatypes given, in its
+    // frame (the present context), giving a value of the datatype `result`.
+    bool function_body(BlockCode& form, FunctionRecord* f, const TypeId* arg_types, TypeId result) {
+        code_.function = f;
+        code_.result_type = result;
+        for (int32_t i = 0; i < f->arg_count; i++) code_.types.push_back({&f->frame->values[i], arg_types[i]});
+        return body(form, f->body.type);
     }
 
 private:
@@ -62,11 +72,11 @@ private:
     bool block(BlockCode& form, TypeId type, int64_t position, bool last, int depth) {
         Series* s = form.series;
         if (position >= s->tail) {
-            if (last) emit(typed_steps::value(TypeId::Unset));
+            if (last) give_nothing(TypeId::Unset);
             return true;
         }
         while (position < s->tail) {
-            const int32_t at = kept_statement(form, position);
+            const int32_t at = compiled_statement(form, position);
             const Statement* st = at == BlockCode::not_kept ? nullptr : looked_up_statement(form, at);
             if (!st || !after_no_operator(st->after_slot) || code_.steps.size() > max_steps) return false;
             const Step* steps = form.steps.data() + st->first_step;
@@ -99,9 +109,10 @@ private:
     // A plain statement's value, assigned to its set-word; its position
     // noted when the value is the program's.
     bool plain(const Statement& st, const Step* steps, TypeId type, bool last, Term& value) {
-        if (!steps_value(st, steps, value)) return false;
+        if (!steps_value(st, steps, type, value)) return false;
         if (st.set_word && !assign(st.set_slot, value)) return false;
-        if (last) note({st.last_series, st.last_in_paren ? TypeId::Paren : type, st.last_position});
+        if (last && !st.last_after_call)  // (after a call, the function's body noted last)
+            note({st.last_series, st.last_in_paren ? TypeId::Paren : type, st.last_position});
         return true;
     }
 
@@ -109,7 +120,7 @@ private:
     bool conditional(const Statement& st, const Step* steps, Series* s, TypeId type, int64_t& position, bool last,
                      int depth) {
         Term condition;
-        if (!names_native(st.head_slot, st.head_native) || !steps_value(st, steps, condition)) return false;
+        if (!names_native(st.head_slot, st.head_native) || !steps_value(st, steps, type, condition)) return false;
         const Branching branching = st.head_native->branching;
         const int64_t count = branch_count(branching);
         const PositionNote taken_note{s, type, st.end + count - 1};
@@ -122,7 +133,7 @@ private:
         auto nothing = [&] {
             if (last) {
                 note(taken_note);
-                emit(typed_steps::value(TypeId::None));
+                give_nothing(TypeId::None);
             }
             return true;
         };
@@ -164,7 +175,7 @@ private:
         int count = 0;
         bool stopped = false;  // at an expression that always decides `any`
         for (int64_t at = value_index(scanned); at < code.series->tail && !stopped; count++) {
-            const int32_t index = kept_statement(code, at);
+            const int32_t index = compiled_statement(code, at);
             const Statement* expr = index == BlockCode::not_kept ? nullptr : looked_up_statement(code, index);
             if (!expr || expr->kind != StatementKind::Plain || expr->set_word || !after_no_operator(expr->after_slot))
                 return false;
@@ -184,7 +195,10 @@ private:
             land(test);
         }
         if (count == 0) return false;
-        if (last) give(any && !stopped ? Term{TypeId::None, nullptr, true} : value);
+        if (last && any && !stopped)
+            give_nothing(TypeId::None);
+        else if (last)
+            give(value);
         exits(decided, !any && last);
         return true;
     }
@@ -199,7 +213,7 @@ private:
         }
         const size_t over = emit(typed_steps::jump());
         for (size_t test : decided) land(test);
-        emit(typed_steps::value(TypeId::None));
+        give_nothing(TypeId::None);
         land(over);
     }
 
@@ -209,28 +223,46 @@ private:
         return form.get() && depth < max_depth && block(*form.get(), type, 0, last, depth + 1);
     }
 
-    // The value of a statement's steps (a conditional's: its condition's).
-    bool steps_value(const Statement& st, const Step* steps, Term& hand) {
+    // The value of a statement's steps (a conditional's: its condition's),
+    // in a block of type `type`.
+    bool steps_value(const Statement& st, const Step* steps, TypeId type, Term& hand) {
         Term waiting[8];
         int waiting_count = 0;
-        if (st.step_count == 0 || !value_of(steps[0], hand)) return false;
-        for (const Step* step = steps + 1; step < steps + st.step_count; step++) {
-            if (step->kind != StepKind::Operator) {
-                if (waiting_count == 8) return false;
-                waiting[waiting_count++] = hand;
-                if (!value_of(*step, hand)) return false;
+        bool holding = false;
+        auto wait = [&] {
+            if (holding && waiting_count == 8) return false;
+            if (holding) waiting[waiting_count++] = hand;
+            holding = true;
+            return true;
+        };
+        for (const Step* step = steps; step < steps + st.step_count; step++) {
+            if (step->kind == StepKind::Operator) {
+                Term right;
+                if (step->operand_kind == qv::Operand::Pushed) {
+                    if (waiting_count == 0) return false;
+                    right = hand;
+                    hand = waiting[--waiting_count];
+                } else if (!operand_of(*step, right)) {
+                    return false;
+                }
+                if (!holding || !operate(*step->slot, hand, right)) return false;
                 continue;
             }
-            Term right;
-            if (step->operand_kind == qv::Operand::Pushed) {
-                right = hand;
-                hand = waiting[--waiting_count];
-            } else if (!operand_of(*step, right)) {
-                return false;
+            if (step->kind == StepKind::Call) {
+                Term args[TypedCall::max_args];
+                const int count = step->arg_count;
+                if (count > TypedCall::max_args || (count == 0 && !wait()) || (count > 0 && !holding)) return false;
+                if (count > 0) args[count - 1] = hand;
+                for (int i = count - 2; i >= 0; i--) {
+                    if (waiting_count == 0) return false;
+                    args[i] = waiting[--waiting_count];
+                }
+                if (!call(*step, args, type, hand)) return false;
+                continue;
             }
-            if (!operate(*step->slot, hand, right)) return false;
+            if (!wait() || !value_of(*step, hand)) return false;
         }
-        return true;
+        return holding && waiting_count == 0;
     }
 
     bool value_of(const Step& step, Term& value) {
@@ -291,6 +323,65 @@ private:
         return true;
     }
 
+    // A call of the function a step's word names, with the arguments given,
+    // by the program of its body: its value into a register. The program
+    // calls only itself, when it is a function's; a loop's calls other
+    // functions, whose programs are checked when it is.
+    bool call(const Step& step, const Term* args, TypeId type, Term& value) {
+        const Value* slot = step.slot;
+        if (!slot || slot->type != TypeId::Function || !slot->as.fn) return false;
+        FunctionRecord* f = slot->as.fn;
+        if (f->arg_count != step.arg_count || !f->frame_is_arguments || f->shortcut || f->frame->count != f->arg_count)
+            return false;
+        TypeId arg_types[TypedCall::max_args];
+        for (int i = 0; i < f->arg_count; i++) arg_types[i] = args[i].type;
+        TypedCode* callee = f == code_.function ? &code_ : nullptr;
+        if (callee) {
+            for (int i = 0; i < f->arg_count; i++)
+                if (code_.types[size_t(i)].type != arg_types[i]) return false;
+        } else if (code_.function || !(callee = adopted(f, arg_types))) {
+            return false;
+        }
+        uint64_t* result = fresh_register();
+        if (!result || callee->result_type == TypeId::Unset) return false;
+        keep_function(slot);
+        TypedCall made{f, callee, f->arg_count, {}, {}, callee->result_type, result,
+                       {step.series, step.in_paren ? TypeId::Paren : type, step.position}, callee == &code_};
+        for (int i = 0; i < f->arg_count; i++) {
+            made.args[i] = args[i].at;
+            made.arg_types[i] = args[i].type;
+        }
+        calls_.emplace_back(push({typed_steps::call(), nullptr, nullptr, {.result = nullptr}}), code_.calls.size());
+        code_.calls.push_back(made);
+        value = {callee->result_type, result, false};
+        return true;
+    }
+
+    // The program of another function's body, for arguments of those
+    // datatypes, when what it takes as given can be checked before this
+    // program runs: the datatypes of the slots it reads, as known where it
+    // is called, and the functions its words name. What it writes is known
+    // after the call (but its arguments, which the call puts back).
+    TypedCode* adopted(FunctionRecord* f, const TypeId* arg_types) {
+        BlockForm form(is_evaluable_block(f->body) ? take_code(f->body.as.ser.series) : nullptr);
+        TypedCode* callee = form.get() ? function_program(*form.get(), f, arg_types) : nullptr;
+        if (!callee || callee->key.epoch != code_.key.epoch || callee->key.reclaims != code_.key.reclaims) return nullptr;
+        const Value* params = f->frame->values;
+        auto param = [&](const Value* slot) { return slot >= params && slot < params + f->arg_count; };
+        for (const auto& guard : callee->types)
+            if (!param(guard.slot) && type_at(known_, guard.slot) != guard.type) return nullptr;
+        for (const auto& guard : callee->functions)
+            if (!keep_function(guard)) return nullptr;
+        for (const auto& [slot, written] : callee->writes)
+            if (!param(slot)) {
+                set_known(slot, written);
+                written_.push_back(slot);
+            }
+        form.get()->users++;
+        code_.callees.push_back(form.get());
+        return callee;
+    }
+
     // An integer turned decimal (into a register); a decimal as it is.
     bool widened(Term& value) {
         if (value.type == TypeId::Decimal) return true;
@@ -343,11 +434,17 @@ private:
 
     // Takes as given that the slot holds the function it holds now.
     void keep_function(const Value* slot) {
-        for (const auto& guard : code_.functions)
-            if (guard.slot == slot) return;
         TypedCode::FunctionGuard guard{slot, {}};
         std::memcpy(guard.head, slot, sizeof guard.head);
+        keep_function(guard);
+    }
+
+    // Takes the guard as given; false when it contradicts one taken before.
+    bool keep_function(const TypedCode::FunctionGuard& guard) {
+        for (const auto& kept : code_.functions)
+            if (kept.slot == guard.slot) return std::memcmp(kept.head, guard.head, sizeof guard.head) == 0;
         code_.functions.push_back(guard);
+        return true;
     }
 
     // The word after a statement names no infix operator, and takes as
@@ -392,7 +489,16 @@ private:
 
     size_t emit(StepRun run) { return push({run, nullptr, nullptr, {.result = nullptr}}); }
 
-    void give(const Term& value) { push({typed_steps::value(value.type), value.at, nullptr, {.result = nullptr}}); }
+    void give(const Term& value) {
+        gives_other_ = gives_other_ || (code_.function && value.type != code_.result_type);
+        push({typed_steps::value(value.type), value.at, nullptr, {.result = nullptr}});
+    }
+
+    // Gives none or unset: a function's program gives a value of one datatype.
+    void give_nothing(TypeId type) {
+        gives_other_ = gives_other_ || code_.function;
+        emit(typed_steps::value(type));
+    }
 
     size_t jump_unless(const Term& logic, bool truth) {
         return push({typed_steps::jump_unless(truth), logic.at, nullptr, {.result = nullptr}});
@@ -421,6 +527,7 @@ private:
     void link() {
         for (auto [from, to] : targets_) code_.steps[from].target = &code_.steps[to];
         for (auto [step, index] : notes_) code_.steps[step].note = &code_.notes[index];
+        for (auto [step, index] : calls_) code_.steps[step].call = &code_.calls[index];
     }
 
     TypedCode& code_;
@@ -428,7 +535,9 @@ private:
     std::vector<const Value*> written_;
     std::vector<std::pair<size_t, size_t>> targets_;
     std::vector<std::pair<size_t, size_t>> notes_;
+    std::vector<std::pair<size_t, size_t>> calls_;
     int register_count_ = 0;
+    bool gives_other_ = false;  // a function's program gives a value of another datatype
     // The register the last step emitted works out, when it is an
     // operation: its operator and the datatype of its operands.
     const uint64_t* last_result_ = nullptr;
@@ -438,9 +547,16 @@ private:
 
 }  // namespace
 
+std::unique_ptr<TypedCode> compile_function_body(BlockCode& form, FunctionRecord* f, const TypeId* arg_types,
+                                                 TypeId result) {
+    auto code = std::make_unique<TypedCode>();
+    Compiler compiler(*code);
+    if (!compiler.function_body(form, f, arg_types, result)) return nullptr;
+    return code;
+}
+
 std::unique_ptr<TypedCode> compile_typed(BlockCode& form, TypeId type) {
     auto code = std::make_unique<TypedCode>();
-    code->block_type = type;
     Compiler compiler(*code);
     if (!compiler.body(form, type)) return nullptr;
     return code;

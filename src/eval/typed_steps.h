@@ -20,6 +20,7 @@ StepRun value(TypeId type);
 StepRun jump();
 StepRun jump_unless(bool truth);  // jumps when the logic value is not `truth`
 StepRun note();
+StepRun call();  // see typed_call.cpp
 StepRun end();
 
 }  // namespace qv::typed_steps

@@ -35,13 +35,14 @@ LOOP_OPERATORS = ["+", "-", "*", "//", "=", "<>", "<", ">", "<=", ">=", "/"]
 
 # Changes made by a loop's condition between two rounds of its body.
 BETWEEN_ROUNDS = ["+: :zz-minus", "-: :zz-plus", "if: :zz-unless", "all: :any", "a: 2.5", "b: 1", "c: none",
-                  "a: :zz-head", "zz-v: 0"]
+                  "a: :zz-head", "zz-v: 0", "f0: func [x] [x * 3]", "r0: func [n] [n]"]
 
 # Every name holds something to begin with; each statement's value is
 # shown, or the id of the error it raised.
 PRELUDE = """QELTA []
 a: 1 b: 2 c: 3
 f0: func [x] [x + a] f1: func [x y] [f0 x + y] f2: func [x /r z] [either r [f1 x z] [f0 x]]
+r0: func [n] [either n < 1 [a] [1 + r0 n - 1]]
 g: :f1
 o: make object! [a: 4 b: 5 s: make object! [a: 7] m: func [x] [a + x]] p: make o [a: 6]
 k0: [a + 1] k1: [b * 2] c0: [a] c1: [b + 1]
@@ -211,9 +212,13 @@ class Program:
     def loop_statement(self):
         code = self.pick(CODE)
         plain = lambda: f"{self.pick(VALUES)}: {self.arithmetic(3)}"
+        # r0 recurses as deep as its argument: a small one
+        call = lambda: self.pick([f"{self.pick(VALUES)}: f0 {self.arithmetic(1)} + {self.arithmetic(1)}",
+                                  f"{self.pick(VALUES)}: (r0 {self.rng.randint(0, 3)}) + {self.arithmetic(1)}"])
         forms = [
             plain,
             plain,
+            call,
             lambda: f"{self.pick(['if', 'unless'])} {self.arithmetic(2)} [{plain()}]",
             lambda: f"either {self.arithmetic(2)} [{plain()}] [{self.arithmetic(2)}]",
             lambda: f"if {self.arithmetic(1)} [{self.pick(['break', 'append ' + code + ' [' + plain() + ']'])}]",

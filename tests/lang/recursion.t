@@ -40,3 +40,15 @@ once
 == error!
 >> fact 5
 == 120
+;; functions of numbers called from loops and from themselves, as their
+;; definitions and what they read change between calls
+>> sq: func [x] [x * x] n: 0 i: 0 while [if i = 2 [sq: func [x] [x + 100]] i < 4] [i: i + 1 n: n + sq i] n
+== 212
+>> k: 2 f: func [x] [x * k] n: 0 i: 0 while [if i = 2 [k: 0.5] i < 4] [i: i + 1 n: n + f i] n
+== 9.5
+>> g: func [x] [x + 1] repeat i 3 [y: g i] reduce [y g 2.5]
+== [4 3.5]
+>> inf: func [n] [inf n + 1] inf 0
+** Script error: stack-overflow  
+>> fact 5
+== 120
