@@ -90,6 +90,13 @@ inline Value& shared_body(FunctionRecord* f) {
     return f->body;
 }
 
+// The index of f's refinement of that name, -1 for none.
+inline int32_t refinement_named(const FunctionRecord* f, const Symbol* name) {
+    for (int32_t r = 0; r < f->refinement_count; r++)
+        if (f->refinements[r].name == name) return r;
+    return -1;
+}
+
 // Slot of refinement r in the argument array: after the fixed arguments and
 // the flags and arguments of the refinements before it.
 inline int32_t refinement_slot(const FunctionRecord* f, int32_t r) {

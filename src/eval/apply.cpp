@@ -66,12 +66,6 @@ void gather_argument(Value& slot, ArgKind kind, const Value& block, int64_t& pos
     operators_after(slot, block, s, position);
 }
 
-int32_t refinement_named(const FunctionRecord* f, const Symbol* name) {
-    for (int32_t r = 0; r < f->refinement_count; r++)
-        if (f->refinements[r].name == name) return r;
-    return -1;
-}
-
 Value* refinement_args(const FunctionRecord* f, Value* slots, int32_t r) { return slots + refinement_slot(f, r) + 1; }
 
 // Arguments of refinements named by a path are always evaluated.

@@ -7,6 +7,7 @@
 #include "eval/diagnostics.h"
 #include "eval/eval.h"
 #include "eval/number_ops.h"
+#include "eval/path_parts.h"
 #include "eval/typed_code.h"
 #include "eval/word_cache.h"
 
@@ -18,8 +19,6 @@ namespace {
 // wait for a paren's value at once.
 constexpr int max_paren_depth = 6;
 
-// The most arguments of a function a statement calls.
-constexpr int32_t max_called_args = 4;
 
 // How many forms are made of one block: one whose forms keep being dropped
 // (as it, or another watched series, keeps changing) is left to the
@@ -180,34 +179,53 @@ private:
         return true;
     }
 
-    // The function a word names when a compiled program may call it: one
-    // of the language whose frame holds its evaluated arguments alone.
+    // The function a word, or a path of a word and a refinement, names
+    // when a compiled program may call it (see `called_by_programs`); the
+    // refinement's index, -1 for none.
+    static const FunctionRecord* called_function(Value& cell, int& refinement) {
+        refinement = -1;
+        const bool path = cell.type == TypeId::Path && cell.as.ser.series && path_length(cell) == 2;
+        if (cell.type != TypeId::Word && !(path && code_cells(cell.as.ser.series)[0].type == TypeId::Word))
+            return nullptr;
+        const Value* value = path ? head_word_slot(cell) : cached_resolve(cell);
+        if (!value || value->type != TypeId::Function || !called_by_programs(value->as.fn)) return nullptr;
+        if (path) {
+            const Value name = path_segment(cell, 1);
+            refinement = name.type == TypeId::Word ? refinement_named(value->as.fn, name.as.word.name) : -1;
+            if (refinement < 0) return nullptr;
+        }
+        return value->as.fn;
+    }
     static const FunctionRecord* called_function(Value& cell) {
-        if (cell.type != TypeId::Word) return nullptr;
-        const Value* value = cached_resolve(cell);
-        if (!value || value->type != TypeId::Function) return nullptr;
-        const FunctionRecord* f = value->as.fn;
-        return f && f->frame_is_arguments && !f->shortcut && f->arg_count <= max_called_args ? f : nullptr;
+        int refinement;
+        return called_function(cell, refinement);
     }
 
     // A call: its arguments, each an expression, then the call step, which
-    // notes where the last of them was (or its word, for none).
+    // notes where the last of them was (or its word, for none). No
+    // refinement may follow them.
     bool call(const FunctionRecord& f, Series* s, bool in_paren, int64_t& position, int depth) {
         Step step{};
         step.cell = &code_cells(s)[position];
+        int refinement;
+        called_function(*step.cell, refinement);
         step.kind = StepKind::Call;
-        step.arg_count = uint8_t(f.arg_count);
+        step.refinement = int8_t(refinement);
+        const int32_t count = f.arg_count + (refinement < 0 ? 0 : f.refinements[refinement].arg_count);
+        step.arg_count = uint8_t(count);
         step.in_paren = in_paren;
         step.series = s;
         step.position = position++;
         if (depth == max_paren_depth) return false;
-        for (int32_t i = 0; i < f.arg_count; i++) {
+        for (int32_t i = 0; i < count; i++) {
             if (position >= s->tail || !expression(s, in_paren, position, depth + 1)) return false;
             const Step& last = code_.steps.back();
             step.in_paren = last.in_paren;
             step.series = last.series;
             step.position = last.position;
         }
+        if (f.refinement_count && position < s->tail && code_cells(s)[position].type == TypeId::Refinement)
+            return false;
         step.after_call = true;
         code_.steps.push_back(step);
         return true;
@@ -229,7 +247,7 @@ void find_slots(Statement& st, Step* steps) {
     for (Step* step = steps; step < steps + st.step_count; step++) {
         if (step->kind == StepKind::Itself) continue;
         if (step->kind == StepKind::Word || step->kind == StepKind::Call) {
-            step->slot = cached_resolve(*step->cell);
+            step->slot = step->cell->type == TypeId::Path ? head_word_slot(*step->cell) : cached_resolve(*step->cell);
             st.found = st.found && step->slot;
             continue;
         }

@@ -52,7 +52,8 @@ struct Step {
     const Value* right; // an operator's operand: its word's slot, or its cell
     StepKind kind;
     Operand operand_kind;
-    uint8_t arg_count;  // a call's
+    uint8_t arg_count;  // a call's: the values it gathers
+    int8_t refinement;  // a call's: the refinement its path names, -1 for none
     // Where the evaluator notes that it is once the step's last value is
     // in: a series (a paren of the statement when `in_paren`) and position;
     // for a call, before the function runs. `after_call` when the last
@@ -133,7 +134,9 @@ struct BlockCode {
     std::unique_ptr<TypedCode> typed;
     TypeId typed_block_type = TypeId::Block;  // of the block value it was made for (its notes name it)
     uint8_t typed_strikes = 0;  // programs that did not pay off, or could not be made
-    std::unique_ptr<TypedCode> called;  // for a function's body: the program its calls run
+    // For a function's body: the programs its calls run, one for each
+    // datatypes of the arguments.
+    std::vector<std::unique_ptr<TypedCode>> called;
 };
 
 // The form of a block (one with a series), a new one when none holds;

@@ -21,6 +21,8 @@ namespace {
 // Programs of one function's body made at most: after that, its calls are
 // evaluated.
 constexpr uint8_t max_body_programs = 8;
+// Programs kept for one body at once (for as many datatypes of arguments).
+constexpr size_t max_programs_kept = 4;
 
 // The datatypes a body's program may give, tried in turn: a body that calls
 // its own function takes the call to give what the body gives.
@@ -39,12 +41,6 @@ bool current(const TypedCode& program) {
     return program.key.epoch == now.epoch && program.key.reclaims == now.reclaims;
 }
 
-// A function whose body a program may run: its frame holds its evaluated
-// arguments alone, and no route stands for it.
-bool callable_by_program(const FunctionRecord* f) {
-    return f->frame_is_arguments && !f->shortcut && f->frame->count == f->arg_count &&
-           f->arg_count <= TypedCall::max_args && is_evaluable_block(f->body);
-}
 
 void call_function_step(const TypedStep* step, Value& out) {
     const TypedCall& call = *step->call;
@@ -75,31 +71,34 @@ void call_function_step(const TypedStep* step, Value& out) {
 StepRun typed_steps::call() { return &call_function_step; }
 
 TypedCode* function_program(BlockCode& form, FunctionRecord* f, const TypeId* arg_types) {
-    TypedCode* made = form.called.get();
-    if (made && current(*made))
-        return made->function == f && made->key.context == f->frame && takes_args(*made, arg_types, f->arg_count)
-                   ? made
-                   : nullptr;
-    if (f->programs_made >= max_body_programs || !callable_by_program(f)) return nullptr;
+    auto& made = form.called;
+    if (!made.empty() && !current(*made.front())) made.clear();  // all were made under the same lookups
+    for (const auto& program : made)
+        if (program->function == f && program->key.context == f->frame && takes_args(*program, arg_types, f->slot_count))
+            return program.get();
+    if (made.size() == max_programs_kept || f->programs_made >= max_body_programs || !called_by_programs(f))
+        return nullptr;
     f->programs_made++;
-    form.called.reset();
     Context* caller = current_context;
     enter_context(f->frame);
+    std::unique_ptr<TypedCode> program;
     for (TypeId result : result_types)
-        if ((form.called = compile_function_body(form, f, arg_types, result))) break;
+        if ((program = compile_function_body(form, f, arg_types, result))) break;
     enter_context(caller);
-    f->calls_run_program = form.called && !form.called->calls.empty();
-    return form.called.get();
+    if (!program) return nullptr;
+    f->calls_run_program = f->calls_run_program || !program->calls.empty();
+    made.push_back(std::move(program));
+    return made.back().get();
 }
 
 bool run_made_function_program(Value& out, FunctionRecord* f) {
     if (f->programs_made >= max_body_programs) return false;
-    if (!callable_by_program(f)) {
+    if (!called_by_programs(f)) {
         f->programs_made = max_body_programs;
         return false;
     }
     TypeId arg_types[TypedCall::max_args];
-    for (int32_t i = 0; i < f->arg_count; i++) arg_types[i] = f->frame->values[i].type;
+    for (int32_t i = 0; i < f->slot_count; i++) arg_types[i] = f->frame->values[i].type;
     BlockForm form(take_code(f->body.as.ser.series));
     TypedCode* program = form.get() ? function_program(*form.get(), f, arg_types) : nullptr;
     if (!program) return false;

@@ -138,6 +138,22 @@ public:
     std::vector<BlockCode*> callees;
 };
 
+// Whether compiled programs may call f: a function of the language, with
+// no route standing for it, whose frame holds the slots of a call and
+// nothing else: its arguments, then its refinements' flags and arguments,
+// all evaluated, at most `TypedCall::max_args` of them.
+inline bool called_by_programs(const FunctionRecord* f) {
+    if (!f || f->is_native || f->shortcut || !f->frame_is_slots || f->local_count || !f->frame ||
+        f->slot_count > TypedCall::max_args || f->frame->count != f->slot_count || f->body.type != TypeId::Block ||
+        !f->body.as.ser.series)
+        return false;
+    for (int32_t i = 0; i < f->arg_count; i++)
+        if (f->args[i].kind != ArgKind::Evaluated) return false;
+    for (int32_t i = 0; i < f->refinement_arg_total; i++)
+        if (f->refinement_args[i].kind != ArgKind::Evaluated) return false;
+    return true;
+}
+
 // The program of a block whose form has run it (its value of type `type`),
 // or null when the block has something a program does not do.
 std::unique_ptr<TypedCode> compile_typed(BlockCode& form, TypeId type);

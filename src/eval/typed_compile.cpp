@@ -4,6 +4,7 @@
 
 #include "eval/branching.h"
 #include "eval/eval.h"
+#include "eval/path_parts.h"
 #include "eval/typed_code.h"
 #include "eval/typed_steps.h"
 
@@ -18,7 +19,10 @@ using number_ops::NumberOp;
 constexpr int max_depth = 8;
 constexpr size_t max_steps = 1024;
 
-bool is_typed(TypeId type) { return type == TypeId::Integer || type == TypeId::Decimal || type == TypeId::Logic; }
+bool is_number(TypeId type) { return type == TypeId::Integer || type == TypeId::Decimal; }
+// The datatypes a program works on: numbers, logic values and none (which
+// is only tested: as false).
+bool is_typed(TypeId type) { return is_number(type) || type == TypeId::Logic || type == TypeId::None; }
 
 // A value the program works on: the payload of a slot, of a cell that
 // stands for itself, or of a register.
@@ -62,7 +66,7 @@ public:
     bool function_body(BlockCode& form, FunctionRecord* f, const TypeId* arg_types, TypeId result) {
         code_.function = f;
         code_.result_type = result;
-        for (int32_t i = 0; i < f->arg_count; i++) code_.types.push_back({&f->frame->values[i], arg_types[i]});
+        for (int32_t i = 0; i < f->slot_count; i++) code_.types.push_back({&f->frame->values[i], arg_types[i]});
         return body(form, f->body.type);
     }
 
@@ -139,8 +143,10 @@ private:
         };
         const bool either = branching == Branching::Either;
         const bool runs_when = either || branching == Branching::If;
-        if (condition.type != TypeId::Logic)  // a number is true
-            return either || runs_when ? branch(0) : nothing();
+        if (condition.type != TypeId::Logic) {  // a number is true, none false
+            const bool truth = condition.type != TypeId::None;
+            return either ? branch(truth ? 0 : 1) : truth == runs_when ? branch(0) : nothing();
+        }
         const size_t test = jump_unless(condition, runs_when);
         const Known before = known_;
         if (!branch(0)) return false;
@@ -173,7 +179,7 @@ private:
         std::vector<size_t> decided;  // the jumps out of the expressions
         Term value{};
         int count = 0;
-        bool stopped = false;  // at an expression that always decides `any`
+        bool stopped = false;  // at an expression that always decides
         for (int64_t at = value_index(scanned); at < code.series->tail && !stopped; count++) {
             const int32_t index = compiled_statement(code, at);
             const Statement* expr = index == BlockCode::not_kept ? nullptr : looked_up_statement(code, index);
@@ -181,8 +187,8 @@ private:
                 return false;
             if (!plain(*expr, code.steps.data() + expr->first_step, scanned.type, last, value)) return false;
             at = expr->end;
-            if (value.type != TypeId::Logic) {  // a number is true
-                stopped = any;
+            if (value.type != TypeId::Logic) {  // a number is true, none false
+                stopped = (value.type != TypeId::None) == any;  // `any` takes the one, `all` stops at the other
                 continue;
             }
             const size_t test = jump_unless(value, true);
@@ -308,7 +314,7 @@ private:
     bool operate(const Value& op, Term& left, Term right) {
         if (!is_infix_native(op) || !names_native(&op, op.as.fn)) return false;
         const auto code = NumberOp(op.flags & number_op_bits);
-        if (left.type == TypeId::Logic || right.type == TypeId::Logic) return false;
+        if (!is_number(left.type) || !is_number(right.type)) return false;
         if (left.type != right.type && !(widened(left) && widened(right))) return false;
         if (code == NumberOp::Remainder && left.type == TypeId::Integer && !(right.constant && *right.at != 0))
             return false;
@@ -323,37 +329,60 @@ private:
         return true;
     }
 
-    // A call of the function a step's word names, with the arguments given,
-    // by the program of its body: its value into a register. The program
-    // calls only itself, when it is a function's; a loop's calls other
-    // functions, whose programs are checked when it is.
+    // A call of the function a step's word or path names, with the
+    // arguments given, by the program of its body: its value into a
+    // register. The program calls only itself, when it is a function's; a
+    // loop's calls other functions, whose programs are checked when it is.
     bool call(const Step& step, const Term* args, TypeId type, Term& value) {
         const Value* slot = step.slot;
-        if (!slot || slot->type != TypeId::Function || !slot->as.fn) return false;
+        if (!slot || slot->type != TypeId::Function || !called_by_programs(slot->as.fn)) return false;
         FunctionRecord* f = slot->as.fn;
-        if (f->arg_count != step.arg_count || !f->frame_is_arguments || f->shortcut || f->frame->count != f->arg_count)
-            return false;
-        TypeId arg_types[TypedCall::max_args];
-        for (int i = 0; i < f->arg_count; i++) arg_types[i] = args[i].type;
+        Term slots[TypedCall::max_args];
+        if (!call_slots(*f, step, args, slots)) return false;
+        TypeId slot_types[TypedCall::max_args];
+        for (int i = 0; i < f->slot_count; i++) slot_types[i] = slots[i].type;
         TypedCode* callee = f == code_.function ? &code_ : nullptr;
         if (callee) {
-            for (int i = 0; i < f->arg_count; i++)
-                if (code_.types[size_t(i)].type != arg_types[i]) return false;
-        } else if (code_.function || !(callee = adopted(f, arg_types))) {
+            for (int i = 0; i < f->slot_count; i++)
+                if (code_.types[size_t(i)].type != slot_types[i]) return false;
+        } else if (code_.function || !(callee = adopted(f, slot_types))) {
             return false;
         }
         uint64_t* result = fresh_register();
         if (!result || callee->result_type == TypeId::Unset) return false;
         keep_function(slot);
-        TypedCall made{f, callee, f->arg_count, {}, {}, callee->result_type, result,
+        TypedCall made{f, callee, f->slot_count, {}, {}, callee->result_type, result,
                        {step.series, step.in_paren ? TypeId::Paren : type, step.position}, callee == &code_};
-        for (int i = 0; i < f->arg_count; i++) {
-            made.args[i] = args[i].at;
-            made.arg_types[i] = args[i].type;
+        for (int i = 0; i < f->slot_count; i++) {
+            made.args[i] = slots[i].at;
+            made.arg_types[i] = slots[i].type;
         }
         calls_.emplace_back(push({typed_steps::call(), nullptr, nullptr, {.result = nullptr}}), code_.calls.size());
         code_.calls.push_back(made);
         value = {callee->result_type, result, false};
+        return true;
+    }
+
+    // What a call puts in the function's frame, as the evaluator gathers
+    // it: the arguments, then per refinement its flag (true for the one
+    // the path names, else none) and its arguments (none when not named).
+    static bool call_slots(const FunctionRecord& f, const Step& step, const Term* args, Term* slots) {
+        static constexpr uint64_t truth = 1;
+        static constexpr uint64_t nothing = 0;
+        int refinement = -1;
+        if (step.cell->type == TypeId::Path) {
+            const Value name = path_segment(*step.cell, 1);
+            refinement = name.type == TypeId::Word ? refinement_named(&f, name.as.word.name) : -1;
+            if (refinement < 0) return false;
+        }
+        const int gathered = f.arg_count + (refinement < 0 ? 0 : f.refinements[refinement].arg_count);
+        if (gathered != step.arg_count) return false;
+        for (int i = 0; i < f.slot_count; i++) slots[i] = {TypeId::None, &nothing, true};
+        for (int i = 0; i < f.arg_count; i++) slots[i] = args[i];
+        if (refinement < 0) return true;
+        const int flag = refinement_slot(&f, refinement);
+        slots[flag] = {TypeId::Logic, &truth, true};
+        for (int k = 0; k < f.refinements[refinement].arg_count; k++) slots[flag + 1 + k] = args[f.arg_count + k];
         return true;
     }
 
@@ -367,7 +396,7 @@ private:
         TypedCode* callee = form.get() ? function_program(*form.get(), f, arg_types) : nullptr;
         if (!callee || callee->key.epoch != code_.key.epoch || callee->key.reclaims != code_.key.reclaims) return nullptr;
         const Value* params = f->frame->values;
-        auto param = [&](const Value* slot) { return slot >= params && slot < params + f->arg_count; };
+        auto param = [&](const Value* slot) { return slot >= params && slot < params + f->slot_count; };
         for (const auto& guard : callee->types)
             if (!param(guard.slot) && type_at(known_, guard.slot) != guard.type) return nullptr;
         for (const auto& guard : callee->functions)

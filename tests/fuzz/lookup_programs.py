@@ -42,7 +42,7 @@ BETWEEN_ROUNDS = ["+: :zz-minus", "-: :zz-plus", "if: :zz-unless", "all: :any", 
 PRELUDE = """QELTA []
 a: 1 b: 2 c: 3
 f0: func [x] [x + a] f1: func [x y] [f0 x + y] f2: func [x /r z] [either r [f1 x z] [f0 x]]
-r0: func [n] [either n < 1 [a] [1 + r0 n - 1]]
+r0: func [n] [either n < 1 [a] [1 + r0 n - 1]] s0: func [x /by k] [either by [x * k] [x + a]]
 g: :f1
 o: make object! [a: 4 b: 5 s: make object! [a: 7] m: func [x] [a + x]] p: make o [a: 6]
 k0: [a + 1] k1: [b * 2] c0: [a] c1: [b + 1]
@@ -214,7 +214,9 @@ class Program:
         plain = lambda: f"{self.pick(VALUES)}: {self.arithmetic(3)}"
         # r0 recurses as deep as its argument: a small one
         call = lambda: self.pick([f"{self.pick(VALUES)}: f0 {self.arithmetic(1)} + {self.arithmetic(1)}",
-                                  f"{self.pick(VALUES)}: (r0 {self.rng.randint(0, 3)}) + {self.arithmetic(1)}"])
+                                  f"{self.pick(VALUES)}: (r0 {self.rng.randint(0, 3)}) + {self.arithmetic(1)}",
+                                  f"{self.pick(VALUES)}: s0 {self.arithmetic(1)}",
+                                  f"{self.pick(VALUES)}: s0/by {self.arithmetic(1)} {self.arithmetic(1)}"])
         forms = [
             plain,
             plain,

@@ -76,3 +76,8 @@ one (and the rest of the same round) sees it, as if each were the first.
 == 1.0
 >> i: 0 x: 1 while [x: 0.5 i < 4] [i: i + 1 y: x * 2.0] y
 == 1.0
+;; none is false where a body of numbers tests it
+>> n: none c: 0 repeat i 3 [if n [c: c + 1] unless n [c: c + 10] either n [c: c - 1] [c: c + 100]] c
+== 330
+>> reduce [repeat i 3 [all [i > 0 n]] repeat i 3 [any [n i]] repeat i 3 [any [n i > 5]]]
+== [none 3 none]

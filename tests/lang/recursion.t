@@ -52,3 +52,8 @@ once
 ** Script error: stack-overflow  
 >> fact 5
 == 120
+;; a function with a refinement, called with and without it from a loop
+>> sc: func [x /by k] [either by [x * k] [x]] t: 0 repeat i 4 [t: t + sc i t: t + sc/by i 3] t
+== 40
+>> t: 0 repeat i 3 [t: t + sc/by i 0.5] t
+== 3.0
