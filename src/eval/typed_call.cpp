@@ -28,9 +28,9 @@ constexpr size_t max_programs_kept = 4;
 // its own function takes the call to give what the body gives.
 constexpr TypeId result_types[] = {TypeId::Integer, TypeId::Decimal, TypeId::Logic};
 
-bool takes_args(const TypedCode& program, const TypeId* arg_types, int32_t count) {
+bool takes_slots(const TypedCode& program, const TypeId* slot_types, int32_t count) {
     for (int32_t i = 0; i < count; i++)
-        if (program.types[size_t(i)].type != arg_types[i]) return false;
+        if (program.types[size_t(i)].type != slot_types[i]) return false;
     return true;
 }
 
@@ -41,12 +41,11 @@ bool current(const TypedCode& program) {
     return program.key.epoch == now.epoch && program.key.reclaims == now.reclaims;
 }
 
-
 void call_function_step(const TypedStep* step, Value& out) {
     const TypedCall& call = *step->call;
     note_eval_position(call.before.series, call.before.type, call.before.position);
-    Value cells[TypedCall::max_args];
-    for (int32_t i = 0; i < call.arg_count; i++) set_scalar(cells[i], call.arg_types[i], int64_t(*call.args[i]));
+    Value cells[TypedCall::max_slots];
+    for (int32_t i = 0; i < call.slot_count; i++) set_scalar(cells[i], call.slot_types[i], int64_t(*call.slots[i]));
     TypedCode& program = *call.program;
     uint64_t kept[TypedCode::max_registers];
     const size_t kept_size = call.recursive ? sizeof(uint64_t) * size_t(program.register_count) : 0;
@@ -54,7 +53,7 @@ void call_function_step(const TypedStep* step, Value& out) {
     Value result;
     {
         CallScope scope(call.function);
-        FrameSnapshot snapshot(call.function->frame, cells, call.arg_count, FrameSnapshot::Exchange{});
+        FrameSnapshot snapshot(call.function->frame, cells, call.slot_count, FrameSnapshot::Exchange{});
         check_stack();
         Context* caller = current_context;
         enter_context(call.function->frame);
@@ -70,11 +69,11 @@ void call_function_step(const TypedStep* step, Value& out) {
 
 StepRun typed_steps::call() { return &call_function_step; }
 
-TypedCode* function_program(BlockCode& form, FunctionRecord* f, const TypeId* arg_types) {
+TypedCode* function_program(BlockCode& form, FunctionRecord* f, const TypeId* slot_types) {
     auto& made = form.called;
     if (!made.empty() && !current(*made.front())) made.clear();  // all were made under the same lookups
     for (const auto& program : made)
-        if (program->function == f && program->key.context == f->frame && takes_args(*program, arg_types, f->slot_count))
+        if (program->function == f && program->key.context == f->frame && takes_slots(*program, slot_types, f->slot_count))
             return program.get();
     if (made.size() == max_programs_kept || f->programs_made >= max_body_programs || !called_by_programs(f))
         return nullptr;
@@ -83,7 +82,7 @@ TypedCode* function_program(BlockCode& form, FunctionRecord* f, const TypeId* ar
     enter_context(f->frame);
     std::unique_ptr<TypedCode> program;
     for (TypeId result : result_types)
-        if ((program = compile_function_body(form, f, arg_types, result))) break;
+        if ((program = compile_function_body(form, f, slot_types, result))) break;
     enter_context(caller);
     if (!program) return nullptr;
     f->calls_run_program = f->calls_run_program || !program->calls.empty();
@@ -97,10 +96,10 @@ bool run_made_function_program(Value& out, FunctionRecord* f) {
         f->programs_made = max_body_programs;
         return false;
     }
-    TypeId arg_types[TypedCall::max_args];
-    for (int32_t i = 0; i < f->slot_count; i++) arg_types[i] = f->frame->values[i].type;
+    TypeId slot_types[TypedCall::max_slots];
+    for (int32_t i = 0; i < f->slot_count; i++) slot_types[i] = f->frame->values[i].type;
     BlockForm form(take_code(f->body.as.ser.series));
-    TypedCode* program = form.get() ? function_program(*form.get(), f, arg_types) : nullptr;
+    TypedCode* program = form.get() ? function_program(*form.get(), f, slot_types) : nullptr;
     if (!program) return false;
     check_stack();
     Context* caller = current_context;

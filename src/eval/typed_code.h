@@ -44,15 +44,16 @@ struct PositionNote {
 class TypedCode;
 
 // A call of a function of the language by a program, with the program of
-// the function's body: the arguments' payloads and datatypes, where its
-// value goes, and the position noted before the function runs.
+// the function's body: the payload and datatype of what goes into each
+// slot of the frame, where its value goes, and the position noted before
+// the function runs.
 struct TypedCall {
-    static constexpr int max_args = 4;
+    static constexpr int max_slots = 4;
     FunctionRecord* function;
     TypedCode* program;
-    int32_t arg_count;
-    const uint64_t* args[max_args];
-    TypeId arg_types[max_args];
+    int32_t slot_count;
+    const uint64_t* slots[max_slots];
+    TypeId slot_types[max_slots];
     TypeId result_type;
     uint64_t* result;
     PositionNote before;
@@ -141,10 +142,10 @@ public:
 // Whether compiled programs may call f: a function of the language, with
 // no route standing for it, whose frame holds the slots of a call and
 // nothing else: its arguments, then its refinements' flags and arguments,
-// all evaluated, at most `TypedCall::max_args` of them.
+// all evaluated, at most `TypedCall::max_slots` of them.
 inline bool called_by_programs(const FunctionRecord* f) {
     if (!f || f->is_native || f->shortcut || !f->frame_is_slots || f->local_count || !f->frame ||
-        f->slot_count > TypedCall::max_args || f->frame->count != f->slot_count || f->body.type != TypeId::Block ||
+        f->slot_count > TypedCall::max_slots || f->frame->count != f->slot_count || f->body.type != TypeId::Block ||
         !f->body.as.ser.series)
         return false;
     for (int32_t i = 0; i < f->arg_count; i++)
@@ -161,7 +162,7 @@ std::unique_ptr<TypedCode> compile_typed(BlockCode& form, TypeId type);
 // The program of a function's body (whose form is `form`) for arguments of
 // the datatypes given, giving a value of the datatype `result`; null when
 // there is none.
-std::unique_ptr<TypedCode> compile_function_body(BlockCode& form, FunctionRecord* f, const TypeId* arg_types,
+std::unique_ptr<TypedCode> compile_function_body(BlockCode& form, FunctionRecord* f, const TypeId* slot_types,
                                                  TypeId result);
 
 // The program of a function's body for arguments of the datatypes given,
@@ -169,7 +170,7 @@ std::unique_ptr<TypedCode> compile_function_body(BlockCode& form, FunctionRecord
 // caller holds): null when the body has something a program does not do,
 // its value's datatype is not always the same, or it has a program for
 // other arguments.
-TypedCode* function_program(BlockCode& form, FunctionRecord* f, const TypeId* arg_types);
+TypedCode* function_program(BlockCode& form, FunctionRecord* f, const TypeId* slot_types);
 
 // Runs f's body by its program, for the arguments now in its frame, when
 // what the program takes as given holds: false, with nothing done,

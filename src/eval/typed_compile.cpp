@@ -63,10 +63,10 @@ public:
 
     // A function's body, its arguments of the datatypes given, in its
     // frame (the present context), giving a value of the datatype `result`.
-    bool function_body(BlockCode& form, FunctionRecord* f, const TypeId* arg_types, TypeId result) {
+    bool function_body(BlockCode& form, FunctionRecord* f, const TypeId* slot_types, TypeId result) {
         code_.function = f;
         code_.result_type = result;
-        for (int32_t i = 0; i < f->slot_count; i++) code_.types.push_back({&f->frame->values[i], arg_types[i]});
+        for (int32_t i = 0; i < f->slot_count; i++) code_.types.push_back({&f->frame->values[i], slot_types[i]});
         return body(form, f->body.type);
     }
 
@@ -255,9 +255,9 @@ private:
                 continue;
             }
             if (step->kind == StepKind::Call) {
-                Term args[TypedCall::max_args];
+                Term args[TypedCall::max_slots];
                 const int count = step->arg_count;
-                if (count > TypedCall::max_args || (count == 0 && !wait()) || (count > 0 && !holding)) return false;
+                if (count > TypedCall::max_slots || (count == 0 && !wait()) || (count > 0 && !holding)) return false;
                 if (count > 0) args[count - 1] = hand;
                 for (int i = count - 2; i >= 0; i--) {
                     if (waiting_count == 0) return false;
@@ -337,9 +337,9 @@ private:
         const Value* slot = step.slot;
         if (!slot || slot->type != TypeId::Function || !called_by_programs(slot->as.fn)) return false;
         FunctionRecord* f = slot->as.fn;
-        Term slots[TypedCall::max_args];
+        Term slots[TypedCall::max_slots];
         if (!call_slots(*f, step, args, slots)) return false;
-        TypeId slot_types[TypedCall::max_args];
+        TypeId slot_types[TypedCall::max_slots];
         for (int i = 0; i < f->slot_count; i++) slot_types[i] = slots[i].type;
         TypedCode* callee = f == code_.function ? &code_ : nullptr;
         if (callee) {
@@ -354,8 +354,8 @@ private:
         TypedCall made{f, callee, f->slot_count, {}, {}, callee->result_type, result,
                        {step.series, step.in_paren ? TypeId::Paren : type, step.position}, callee == &code_};
         for (int i = 0; i < f->slot_count; i++) {
-            made.args[i] = slots[i].at;
-            made.arg_types[i] = slots[i].type;
+            made.slots[i] = slots[i].at;
+            made.slot_types[i] = slots[i].type;
         }
         calls_.emplace_back(push({typed_steps::call(), nullptr, nullptr, {.result = nullptr}}), code_.calls.size());
         code_.calls.push_back(made);
@@ -391,9 +391,9 @@ private:
     // program runs: the datatypes of the slots it reads, as known where it
     // is called, and the functions its words name. What it writes is known
     // after the call (but its arguments, which the call puts back).
-    TypedCode* adopted(FunctionRecord* f, const TypeId* arg_types) {
+    TypedCode* adopted(FunctionRecord* f, const TypeId* slot_types) {
         BlockForm form(is_evaluable_block(f->body) ? take_code(f->body.as.ser.series) : nullptr);
-        TypedCode* callee = form.get() ? function_program(*form.get(), f, arg_types) : nullptr;
+        TypedCode* callee = form.get() ? function_program(*form.get(), f, slot_types) : nullptr;
         if (!callee || callee->key.epoch != code_.key.epoch || callee->key.reclaims != code_.key.reclaims) return nullptr;
         const Value* params = f->frame->values;
         auto param = [&](const Value* slot) { return slot >= params && slot < params + f->slot_count; };
@@ -576,11 +576,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TypedCode> compile_function_body(BlockCode& form, FunctionRecord* f, const TypeId* arg_types,
+std::unique_ptr<TypedCode> compile_function_body(BlockCode& form, FunctionRecord* f, const TypeId* slot_types,
                                                  TypeId result) {
     auto code = std::make_unique<TypedCode>();
     Compiler compiler(*code);
-    if (!compiler.function_body(form, f, arg_types, result)) return nullptr;
+    if (!compiler.function_body(form, f, slot_types, result)) return nullptr;
     return code;
 }
 
